@@ -1,0 +1,5 @@
+#include <cstdio>
+int main() {
+  std::puts("stretchy " STRETCHY_VERSION);
+  return 0;
+}
