@@ -3,14 +3,17 @@
 set(STRETCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
 
-# stretchy_module(<target> DIR <dir> [DEPS <targets...>])
+# stretchy_module(<target> DIR <dir> [DEPS <targets...>] [EXCLUDE <subdirs...>])
 # A static library of every .cpp under <dir>; headers are included as "engine/..." etc.
 function(stretchy_module target)
-  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   if(NOT M_DIR)
     set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  foreach(ex ${M_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${M_DIR}/${ex}/")
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${M_DEPS})
