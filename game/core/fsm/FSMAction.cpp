@@ -1,0 +1,21 @@
+#include "game/core/fsm/FSMAction.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace Common::FSM {
+
+FSMAction::FSMAction(FSMState* owner) : owner_(owner) {}
+
+std::string FSMAction::ToString() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+}  // namespace Common::FSM
