@@ -15,6 +15,11 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string_view name, Transform* parent) {
+  return Create(name, parent, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::Create(std::string_view name, Transform* parent, std::unique_ptr<Transform> transform) {
+  ENG_ASSERT(transform != nullptr, "GameObject::Create needs a transform");
   World& world = World::Get();
   Scene* scene = parent ? parent->gameObject()->scene() : world.activeScene();
   if (!scene) {
@@ -24,7 +29,6 @@ GameObject* GameObject::Create(std::string_view name, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject());
   GameObject* go = owned.get();
   go->SetName(name);
-  auto transform = std::make_unique<Transform>();
   transform->gameObject_ = go;
   go->transform_ = transform.get();
   go->components_.push_back(std::move(transform));

@@ -18,6 +18,8 @@ class GameObject final : public Object {
  public:
   // A new object in the active scene (or under `parent`), active, with only a Transform.
   static GameObject* Create(std::string_view name = "GameObject", Transform* parent = nullptr);
+  // The same with a Transform subclass as the object's transform (UI objects use RectTransform).
+  static GameObject* Create(std::string_view name, Transform* parent, std::unique_ptr<Transform> transform);
   ~GameObject() override;
 
   Transform* transform() const { return transform_; }
