@@ -3,8 +3,8 @@
 //
 // Euler angles (degrees) apply z first, then x, then y: Euler(x, y, z) == AngleAxis(y, up) *
 // AngleAxis(x, right) * AngleAxis(z, forward). eulerAngles() reads each angle back in [0, 360).
-// A positive angle about an axis turns clockwise when looking along the axis (left-handed), so
-// Euler(0, 90, 0) * forward == right.
+// A positive angle turns clockwise as seen from the axis' tip (left-handed): Euler(0, 90, 0) *
+// forward == right, Euler(90, 0, 0) * forward == down, Euler(0, 0, 90) * right == up.
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 
@@ -31,6 +31,8 @@ struct Quaternion {
   static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
   // Shortest rotation turning direction from onto direction to.
   static Quaternion FromToRotation(Vector3 from, Vector3 to);
+  // Rotation whose local x, y, z axes are the given orthonormal, left-handed basis vectors.
+  static Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward);
 
   // ---- read-back ----------------------------------------------------------------------------
   // Euler angles in degrees, each in [0, 360); at the poles (x = 90 or 270) z reads 0.
