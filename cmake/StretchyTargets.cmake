@@ -35,7 +35,11 @@ function(stretchy_test name)
     return()  # a folder whose tests are not written yet
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} stretchy_testkit GTest::gtest GTest::gmock Threads::Threads)
+  set(main GTest::gtest_main)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Main.cpp)
+    set(main "")  # the folder brings its own main()
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_DEPS} stretchy_testkit GTest::gtest ${main} GTest::gmock Threads::Threads)
   target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

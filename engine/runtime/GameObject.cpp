@@ -21,7 +21,7 @@ GameObject* GameObject::Create(std::string_view name, Transform* parent) {
 GameObject* GameObject::Create(std::string_view name, Transform* parent, std::unique_ptr<Transform> transform) {
   ENG_ASSERT(transform != nullptr, "GameObject::Create needs a transform");
   World& world = World::Get();
-  Scene* scene = parent ? parent->gameObject()->scene() : world.activeScene();
+  Scene* scene = parent ? parent->gameObject()->scene() : world.creationScene();
   if (!scene) {
     scene = world.CreateScene("Untitled", "", -1);
     world.SetActiveScene(scene);

@@ -215,10 +215,12 @@ void RunLoad(const std::shared_ptr<AsyncOperation>& op, const std::string& path,
   auto& loader = State().loader;
   bool ok = false;
   w.BeginBatch();
+  w.SetLoadingScene(scene);
   if (!loader)
     Debug::LogError("SCENE: no scene loader installed; cannot load " + path);
   else
     ok = loader(*scene, (Application::contentPath() / path).string());
+  w.SetLoadingScene(nullptr);
   if (!ok) {
     w.EndBatchDiscard(scene);
     SceneManagerAccess::Finish(*op, nullptr, false);

@@ -246,6 +246,7 @@ void World::ForgetBehaviour(MonoBehaviour* mb) {
 
 void World::RemoveScene(Scene* scene) {
   if (activeScene_ == scene) activeScene_ = nullptr;
+  if (loadingScene_ == scene) loadingScene_ = nullptr;
   if (dontDestroy_ == scene) dontDestroy_ = nullptr;
   std::erase_if(scenes_, [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
   if (!activeScene_)

@@ -64,6 +64,9 @@ class World {
   // ---- scenes ----
   Scene* CreateScene(const std::string& name, const std::string& path, int buildIndex);
   Scene* activeScene() const { return activeScene_; }
+  // Where GameObject::Create puts new root objects: the scene being loaded, else the active one.
+  Scene* creationScene() const { return loadingScene_ ? loadingScene_ : activeScene_; }
+  void SetLoadingScene(Scene* scene) { loadingScene_ = scene; }
   void SetActiveScene(Scene* scene) { activeScene_ = scene; }
   Scene* dontDestroyScene();
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
@@ -160,6 +163,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
   Scene* dontDestroy_ = nullptr;
+  Scene* loadingScene_ = nullptr;
   std::vector<std::function<void()>> sceneOps_;
 
   std::vector<MonoBehaviour*> behaviours_;
