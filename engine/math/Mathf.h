@@ -2,6 +2,7 @@
 // Scalar helpers with the rules game code ported from common engines expects: degrees, clamped
 // Lerp, Sign(0) == 1, Round half to even, Approximately with a relative tolerance.
 #include <cmath>
+#include <concepts>
 #include <initializer_list>
 #include <limits>
 
@@ -17,12 +18,17 @@ struct Mathf {
   static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
   // ---- basics -------------------------------------------------------------------------------
+  // The int overloads are templates so that mixed calls such as Max(0, speed) or
+  // Clamp(t, 0, 1) pick the float version instead of being ambiguous.
   static constexpr float Abs(float f) { return f < 0.0f ? -f : f; }
-  static constexpr int Abs(int v) { return v < 0 ? -v : v; }
+  template <std::same_as<int> I>
+  static constexpr I Abs(I v) { return v < 0 ? -v : v; }
   static constexpr float Min(float a, float b) { return a < b ? a : b; }
   static constexpr float Max(float a, float b) { return a > b ? a : b; }
-  static constexpr int Min(int a, int b) { return a < b ? a : b; }
-  static constexpr int Max(int a, int b) { return a > b ? a : b; }
+  template <std::same_as<int> I>
+  static constexpr I Min(I a, I b) { return a < b ? a : b; }
+  template <std::same_as<int> I>
+  static constexpr I Max(I a, I b) { return a > b ? a : b; }
   // Empty lists give 0, like the engines game code was written against.
   static constexpr float Min(std::initializer_list<float> values) {
     if (values.size() == 0) return 0.0f;
@@ -51,7 +57,8 @@ struct Mathf {
   static constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
   }
-  static constexpr int Clamp(int value, int min, int max) {
+  template <std::same_as<int> I>
+  static constexpr I Clamp(I value, I min, I max) {
     return value < min ? min : (value > max ? max : value);
   }
   static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
@@ -105,8 +112,9 @@ struct Mathf {
   static bool IsFinite(float f) { return std::isfinite(f); }
 
   // ---- wrapping -----------------------------------------------------------------------------
-  // t wrapped into [0, length].
+  // t wrapped into [0, length]; 0 for a zero length.
   static float Repeat(float t, float length) {
+    if (length == 0.0f) return 0.0f;
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
   }
   // t bounced between 0 and length.

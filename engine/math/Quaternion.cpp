@@ -12,6 +12,7 @@ constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
 float WrapDegrees(double deg) {
   double r = std::fmod(deg, 360.0);
   if (r < 0.0) r += 360.0;
+  r += 0.0;  // -0 reads as 0
   float f = static_cast<float>(r);
   return f >= 360.0f ? 0.0f : f;
 }

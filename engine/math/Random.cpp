@@ -6,7 +6,7 @@ namespace {
 
 constexpr uint32_t kDefaultSeed = 0x5eed1234u;
 
-Random::State Seeded(uint32_t seed) {
+constexpr Random::State Seeded(uint32_t seed) {
   // Spreads one word over the four with the Mersenne Twister's initialiser multiplier; no
   // seed gives the all-zero state xorshift cannot leave.
   Random::State s;
@@ -34,7 +34,8 @@ float Signed(float unit) { return 2.0f * unit - 1.0f; }  // [0,1] -> [-1,1], exa
 
 }  // namespace
 
-Random::State Random::s_state = Seeded(kDefaultSeed);
+// Constant-initialised, so draws made during other files' static initialisation are seeded too.
+constinit Random::State Random::s_state = Seeded(kDefaultSeed);
 
 void Random::InitState(uint32_t seed) { s_state = Seeded(seed); }
 Random::State Random::state() { return s_state; }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's one random generator (xorshift128, seedable). The same seed gives the same sequence
-// on every platform and standard library: all mappings from bits to values are our own. Main
-// thread only.
+// on every platform and standard library: all mappings from bits to values are our own. Until
+// InitState is called it runs from a fixed seed, so unseeded runs repeat as well. Main thread only.
 #include <cstdint>
 
 #include "engine/math/Quaternion.h"

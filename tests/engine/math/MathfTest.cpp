@@ -68,6 +68,13 @@ TEST(Mathf, SignApproximatelyAndMinMax) {
   EXPECT_EQ(Mathf::Min({3.0f, -1.0f, 2.0f}), -1.0f);
   EXPECT_EQ(Mathf::Max({3, 9, 2}), 9);
   EXPECT_EQ(Mathf::Max(std::initializer_list<float>{}), 0.0f);
+  // Mixed int and float arguments choose the float overload.
+  float speed = 2.5f;
+  EXPECT_EQ(Mathf::Max(0, speed), 2.5f);
+  EXPECT_EQ(Mathf::Clamp(speed, 0, 1), 1.0f);
+  EXPECT_EQ(Mathf::Clamp(7, 0, 5), 5);
+  EXPECT_EQ(Mathf::Abs(-3), 3);
+  EXPECT_EQ(Mathf::Repeat(5.0f, 0.0f), 0.0f) << "zero length gives 0, not NaN";
   EXPECT_FALSE(Mathf::IsFinite(Mathf::Infinity));
   EXPECT_FALSE(Mathf::IsFinite(std::nanf("")));
 }

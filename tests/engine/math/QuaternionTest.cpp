@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Random.h"
 #include "tests/engine/math/MathTestUtil.h"
 
@@ -49,6 +51,7 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
     Vector3 got = Quaternion::Euler(c.in).eulerAngles();
     EXPECT_TRUE(Near(got, c.out, 2e-3f)) << "from " << testing::PrintToString(c.in);
   }
+  EXPECT_FALSE(std::signbit(Quaternion::Euler(30, 0, 0).eulerAngles().y)) << "reads 0, never -0";
   // Every read-back is in range and describes the same rotation, poles included.
   Random::InitState(7);
   for (int i = 0; i < 500; ++i) {
