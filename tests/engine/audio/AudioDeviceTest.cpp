@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/AudioDevice.h"
+#include "tests/engine/audio/AudioTestKit.h"
+#include "tests/support/LogCapture.h"
+
+namespace eng::test {
+namespace {
+
+// Sets SDL_AUDIODRIVER for one test and puts the old value back.
+class AudioDriverEnv {
+ public:
+  explicit AudioDriverEnv(const char* driver) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
+      old_ = old;
+      had_ = true;
+    }
+    setenv("SDL_AUDIODRIVER", driver, 1);
+  }
+  ~AudioDriverEnv() {
+    if (had_)
+      setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+using AudioDeviceTest = MixerTest;
+
+// The dummy driver runs a real-time callback without a sound card: a clip plays to its end.
+TEST_F(AudioDeviceTest, DummyDevicePlaysThroughTheCallback) {
+  AudioDriverEnv env("dummy");
+  AudioDevice device;
+  ASSERT_TRUE(device.Open());
+  EXPECT_EQ(device.driverName(), "dummy");
+  int64_t before = engine.mixedFrames();
+  auto clip = ConstantClip(2400, 0.25f);  // 50 ms
+  auto voice = engine.Play(*clip, {});
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (engine.IsPlaying(voice) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(engine.IsPlaying(voice)) << "the callback never mixed the clip to its end";
+  EXPECT_GE(engine.mixedFrames() - before, 2400);
+  device.Advance(1.0);  // ignored while a device plays; must not race the callback
+  device.Close();
+  EXPECT_FALSE(device.isOpen());
+}
+
+TEST_F(AudioDeviceTest, NoDeviceRunsOfflineWithAWarning) {
+  AudioDriverEnv env("no-such-driver");
+  LogCapture log;
+  AudioDevice device;
+  EXPECT_FALSE(device.Open());
+  EXPECT_FALSE(device.isOpen());
+  EXPECT_TRUE(log.Contains(LogType::Warning, "AUDIO: ")) << log.Dump();
+  EXPECT_TRUE(log.Contains(LogType::Warning, "running without sound")) << log.Dump();
+}
+
+// Offline, the game clock drives the mixer: a clip ends when its length has gone by.
+TEST_F(AudioDeviceTest, OfflineAdvanceFollowsTheGameClock) {
+  AudioDevice device;                     // never opened
+  auto clip = ConstantClip(4800, 0.25f);  // 0.1 s
+  auto voice = engine.Play(*clip, {});
+  device.Advance(0.05);
+  EXPECT_TRUE(engine.IsPlaying(voice));
+  EXPECT_NEAR(engine.Time(voice), 0.05, 1e-9);
+  device.Advance(0.05);
+  EXPECT_FALSE(engine.IsPlaying(voice));
+
+  // Fractions of a frame carry over, so odd frame times add up exactly.
+  int64_t before = engine.mixedFrames();
+  for (int i = 0; i < 90; ++i) device.Advance(1.0 / 90.0);
+  EXPECT_NEAR(static_cast<double>(engine.mixedFrames() - before), 48000.0, 1.0);
+  device.Advance(-1.0);
+  device.Advance(std::nan(""));
+  EXPECT_NEAR(static_cast<double>(engine.mixedFrames() - before), 48000.0, 1.0);
+}
+
+}  // namespace
+}  // namespace eng::test
