@@ -54,6 +54,39 @@ TEST_F(AudioDeviceTest, DummyDevicePlaysThroughTheCallback) {
   EXPECT_FALSE(device.isOpen());
 }
 
+// The main side hammers the voice table while the callback mixes: nothing is lost or leaked.
+TEST_F(AudioDeviceTest, MainSideCallsRaceTheCallbackSafely) {
+  AudioDriverEnv env("dummy");
+  AudioDevice device;
+  ASSERT_TRUE(device.Open());
+  auto shortClip = ConstantClip(64, 0.01f), longClip = ConstantClip(48000, 0.01f);
+  uint32_t owner = engine.NewOwner();
+  AudioMixerEngine::VoiceSettings s;
+  s.owner = owner;
+  Debug::SetEnabled(false);  // the voice table fills up on purpose; keep the output readable
+  for (int i = 0; i < 3000; ++i) {
+    auto v = engine.Play(i % 3 ? *shortClip : *longClip, s);
+    if (i % 5 == 0) engine.Stop(v);
+    engine.SetOwnerVolume(owner, static_cast<float>(i % 10) / 10.0f);
+    engine.SetOwnerPaused(owner, i % 7 == 0);
+    (void)engine.IsOwnerPlaying(owner);
+    (void)engine.Time(v);
+    if (i % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  Debug::SetEnabled(true);
+  engine.StopAll();
+  // Once the callback has run again every slot is free: a full set of voices fits.
+  int64_t mark = engine.mixedFrames();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (engine.mixedFrames() < mark + 2 * AudioDevice::kBufferFrames &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < AudioMixerEngine::kMaxVoices; ++i)
+    ASSERT_TRUE(engine.Play(*longClip, {}).IsValid()) << "slot " << i << " never came back";
+  engine.StopAll();
+  device.Close();
+}
+
 TEST_F(AudioDeviceTest, NoDeviceRunsOfflineWithAWarning) {
   AudioDriverEnv env("no-such-driver");
   LogCapture log;
