@@ -2,6 +2,10 @@
 
 set(STRETCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
+# g++ 12 at -O3 reports std::string appends as overlapping memcpy (GCC bug 105329): noise, not ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND STRETCHY_WARNINGS -Wno-restrict)
+endif()
 
 # stretchy_module(<target> DIR <dir> [DEPS <targets...>] [EXCLUDE <subdirs...>])
 # A static library of every .cpp under <dir>; headers are included as "engine/..." etc.

@@ -67,3 +67,4 @@ class MonoBehaviour : public Behaviour {
 // Scripts reach their object and transform through these.
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
+#include "engine/runtime/Time.h"

@@ -1,0 +1,118 @@
+#include "app/src/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+std::optional<long long> ParseInteger(const std::string& text) {
+  long long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// Reads an integer flag value within [lo, hi]; returns an error text or "".
+std::string ReadInt(const std::string& flag, const std::string& text, long long lo, long long hi, long long& out) {
+  auto v = ParseInteger(text);
+  if (!v || *v < lo || *v > hi)
+    return flag + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not '" +
+           text + "'";
+  out = *v;
+  return "";
+}
+
+using ValueFlag = std::function<std::string(Options&, const std::string&)>;
+
+const std::map<std::string, ValueFlag>& ValueFlags() {
+  static const std::map<std::string, ValueFlag> flags = {
+      {"--frames", [](Options& o, const std::string& v) {
+         long long n = 0;
+         auto e = ReadInt("--frames", v, 1, 100000000, n);
+         o.frames = static_cast<int>(n);
+         return e;
+       }},
+      {"--seed", [](Options& o, const std::string& v) {
+         long long n = 0;
+         auto e = ReadInt("--seed", v, 0, 4294967295LL, n);
+         o.seed = static_cast<uint32_t>(n);
+         return e;
+       }},
+      {"--fps", [](Options& o, const std::string& v) {
+         long long n = 0;
+         auto e = ReadInt("--fps", v, 1, 1000, n);
+         o.fps = static_cast<int>(n);
+         return e;
+       }},
+      {"--level", [](Options& o, const std::string& v) {
+         long long n = 0;
+         auto e = ReadInt("--level", v, 0, 100000, n);
+         o.level = static_cast<int>(n);
+         return e;
+       }},
+      {"--levels", [](Options& o, const std::string& v) {
+         long long n = 0;
+         auto e = ReadInt("--levels", v, 1, 100000, n);
+         o.levels = static_cast<int>(n);
+         return e;
+       }},
+      {"--data-dir", [](Options& o, const std::string& v) {
+         o.dataDir = v;
+         return v.empty() ? std::string("--data-dir needs a folder") : std::string();
+       }},
+      {"--screenshot", [](Options& o, const std::string& v) {
+         o.screenshot = v;
+         return v.empty() ? std::string("--screenshot needs a file name") : std::string();
+       }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  for (size_t i = 0; i < args.size() && r.ok(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> inlineValue;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    if (arg == "--help" || arg == "-h") r.options.help = true;
+    else if (arg == "--version") r.options.version = true;
+    else if (arg == "--headless") r.options.headless = true;
+    else if (arg == "--autoplay") r.options.autoplay = true;
+    else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
+      if (!inlineValue && i + 1 >= args.size()) {
+        r.error = arg + " needs a value";
+        break;
+      }
+      r.error = it->second(r.options, inlineValue ? *inlineValue : args[++i]);
+    } else {
+      r.error = "unknown option '" + args[i] + "'";
+    }
+    if (r.ok() && inlineValue && ValueFlags().find(arg) == ValueFlags().end())
+      r.error = arg + " takes no value";
+  }
+  return r;
+}
+
+std::string UsageText() {
+  return "usage: stretchy [options]\n"
+         "  --help               show this help\n"
+         "  --version            print the version\n"
+         "  --headless           run without a window (fixed 1/60 s frames)\n"
+         "  --autoplay           let the built-in player solve each level from its script\n"
+         "  --frames N           stop after N frames\n"
+         "  --seed N             seed of the random generator (default 12345)\n"
+         "  --data-dir DIR       where progress and settings are stored\n"
+         "  --fps N              frame rate (window: target; headless: frame length 1/N s)\n"
+         "  --screenshot FILE    write a PNG of the last frame\n"
+         "  --level INDEX        start the level scene with this build index\n"
+         "  --levels N           with --autoplay: play N levels, then exit\n";
+}
+
+}  // namespace app

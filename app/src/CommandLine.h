@@ -1,0 +1,34 @@
+#pragma once
+// The stretchy command line. Parsing never exits: it returns what to do and any error text,
+// so the rules can be tested and main() decides the exit code (2 for a usage error).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool autoplay = false;
+  std::optional<int> frames;
+  uint32_t seed = 12345;
+  std::string dataDir;
+  int fps = 60;
+  std::string screenshot;
+  std::optional<int> level;
+  std::optional<int> levels;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line is valid
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app
