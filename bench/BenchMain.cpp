@@ -1,1 +1,0 @@
-// Benchmarks live one file per area beside this one; benchmark_main supplies main().
