@@ -11,6 +11,7 @@ namespace eng {
 namespace {
 
 constexpr int kCh = AudioFormat::kChannels;
+static_assert(kCh == 2, "the pitched inner loop is written for stereo");
 constexpr float kMaxGain = 16.0f;
 
 float SafeGain(float g) { return std::isfinite(g) ? std::clamp(g, 0.0f, kMaxGain) : 0.0f; }
@@ -294,15 +295,37 @@ void AudioMixerEngine::MixVoice(Slot& s, float* out, int frames, float gain) {
     }
     pos = static_cast<double>(p);
   } else {
-    // Pitched: linear interpolation between neighbouring frames.
-    for (; i < frames; ++i) {
+    // Pitched: linear interpolation between neighbouring frames, in runs that stay clear of
+    // the last frame so the inner loop needs no wrap checks.
+    while (i < frames) {
+      // Frames before the last one, less one so rounding drift can never reach past the end.
+      auto safe = static_cast<int64_t>(std::ceil((static_cast<double>(len - 1) - pos) / step)) - 1;
+      int run = static_cast<int>(std::clamp<int64_t>(safe, 0, frames - i));
+      // 32.32 fixed point inside the run: an integer add per frame instead of float work.
+      constexpr double kOne = 4294967296.0;
+      auto base = static_cast<int64_t>(pos);
+      auto fp = static_cast<uint64_t>((pos - static_cast<double>(base)) * kOne);
+      auto fstep = static_cast<uint64_t>(step * kOne);
+      const float* src = d + base * kCh;
+      float* dst = out + static_cast<int64_t>(i) * kCh;
+      for (int k = 0; k < run; ++k, fp += fstep) {
+        const float* a = src + (fp >> 32) * kCh;
+        float frac = static_cast<float>(fp & 0xFFFFFFFFu) * (1.0f / 4294967296.0f);
+        dst[2 * k] += (a[0] + (a[2] - a[0]) * frac) * gain;
+        dst[2 * k + 1] += (a[1] + (a[3] - a[1]) * frac) * gain;
+      }
+      pos = static_cast<double>(base) + static_cast<double>(fp) / kOne;
+      i += run;
+      if (i >= frames) break;
+      // One frame at the edge: past the last frame it blends towards the loop's start.
       auto i0 = static_cast<int64_t>(pos);
       auto frac = static_cast<float>(pos - static_cast<double>(i0));
       int64_t i1 = i0 + 1 < len ? i0 + 1 : (loop ? 0 : i0);
       for (int c = 0; c < kCh; ++c) {
         float a = d[i0 * kCh + c];
-        out[i * kCh + c] += (a + (d[i1 * kCh + c] - a) * frac) * gain;
+        out[static_cast<int64_t>(i) * kCh + c] += (a + (d[i1 * kCh + c] - a) * frac) * gain;
       }
+      ++i;
       pos += step;
       if (pos < static_cast<double>(len)) continue;
       if (!loop) return Finish(s);

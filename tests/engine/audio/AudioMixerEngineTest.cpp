@@ -132,6 +132,34 @@ TEST_F(MixerTest, PitchChangesSpeed) {
   EXPECT_NEAR(engine.Time(voice), 250.0 / 48000.0, 1e-9);
 }
 
+// A ramp resampled by interpolation is still the ramp, read 1.5 times as fast, across buffers
+// of odd sizes; the right channel (a falling ramp) stays on the right.
+TEST_F(MixerTest, PitchedVoiceInterpolatesBetweenFrames) {
+  const int len = 2000;
+  std::vector<float> data;
+  for (int f = 0; f < len; ++f) {
+    data.push_back(static_cast<float>(f) / len);
+    data.push_back(-static_cast<float>(f) / len);
+  }
+  auto clip = AudioClip::Create("ramp", len, 2, AudioFormat::kSampleRate, data);
+  VoiceSettings s;
+  s.pitch = 1.5f;
+  engine.Play(*clip, s);
+  std::vector<float> all;
+  for (int chunk : {1, 99, 512, 37, 400, 300}) {
+    auto part = Mix(chunk);
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  int checked = 0;
+  for (int k = 0; 1.5 * k < len - 1; ++k, ++checked) {
+    auto want = static_cast<float>(1.5 * k / len);
+    ASSERT_NEAR(all[2 * static_cast<size_t>(k)], want, 1e-5f) << "left, frame " << k;
+    ASSERT_NEAR(all[2 * static_cast<size_t>(k) + 1], -want, 1e-5f) << "right, frame " << k;
+  }
+  EXPECT_EQ(checked, 1333);
+  EXPECT_TRUE(AllNear(all, 1334, 1349, 0.0f)) << "ended";
+}
+
 TEST_F(MixerTest, OutputIsClippedToUnitRange) {
   auto up = ConstantClip(100, 0.6f);
   auto down = ConstantClip(100, -0.6f);
