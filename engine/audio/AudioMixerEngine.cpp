@@ -22,9 +22,11 @@ float SafePitch(float p) {
 
 }  // namespace
 
+// Never destroyed: sources, mixers and a device callback may still reach it while statics
+// are torn down at exit.
 AudioMixerEngine& AudioMixerEngine::Instance() {
-  static AudioMixerEngine engine;
-  return engine;
+  static auto* engine = new AudioMixerEngine();
+  return *engine;
 }
 
 AudioMixerEngine::AudioMixerEngine() : slots_(std::make_unique<Slot[]>(kMaxVoices)) {
@@ -125,7 +127,7 @@ bool AudioMixerEngine::IsAlive(VoiceId voice) const {
   return s && Alive(*s);
 }
 
-double AudioMixerEngine::Time(VoiceId voice) const {
+double AudioMixerEngine::PlaybackTime(VoiceId voice) const {
   std::lock_guard lock(mutex_);
   const Slot* s = Find(voice);
   if (!s || !Alive(*s)) return 0.0;

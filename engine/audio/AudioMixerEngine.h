@@ -49,8 +49,10 @@ class AudioMixerEngine {
     uint32_t owner = 0;  // groups voices (an audio source's) for the owner calls; 0 is none
   };
 
+  // The process's mixer: sources, mixer groups and the device all use this one.
   static AudioMixerEngine& Instance();
 
+  // A private mixer, for benchmarks; mixer groups' buses live on Instance() only.
   AudioMixerEngine();
   AudioMixerEngine(const AudioMixerEngine&) = delete;
   AudioMixerEngine& operator=(const AudioMixerEngine&) = delete;
@@ -64,7 +66,7 @@ class AudioMixerEngine {
   // Playing or paused.
   bool IsAlive(VoiceId voice) const;
   // Seconds of the clip mixed so far (pitch included); 0 once the voice is gone.
-  double Time(VoiceId voice) const;
+  double PlaybackTime(VoiceId voice) const;
   void SetLoop(VoiceId voice, bool loop);
   void StopAll();
   int voicesInUse() const;

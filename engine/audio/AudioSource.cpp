@@ -128,7 +128,7 @@ void AudioSource::UnPause() {
 
 bool AudioSource::isPlaying() const { return Mixer().IsOwnerPlaying(owner_); }
 
-float AudioSource::time() const { return static_cast<float>(Mixer().Time(main_)); }
+float AudioSource::time() const { return static_cast<float>(Mixer().PlaybackTime(main_)); }
 
 // ===========================================================================================
 // Lifecycle

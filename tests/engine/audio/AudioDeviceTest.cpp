@@ -70,7 +70,7 @@ TEST_F(AudioDeviceTest, MainSideCallsRaceTheCallbackSafely) {
     engine.SetOwnerVolume(owner, static_cast<float>(i % 10) / 10.0f);
     engine.SetOwnerPaused(owner, i % 7 == 0);
     (void)engine.IsOwnerPlaying(owner);
-    (void)engine.Time(v);
+    (void)engine.PlaybackTime(v);
     if (i % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   Debug::SetEnabled(true);
@@ -104,7 +104,7 @@ TEST_F(AudioDeviceTest, OfflineAdvanceFollowsTheGameClock) {
   auto voice = engine.Play(*clip, {});
   device.Advance(0.05);
   EXPECT_TRUE(engine.IsPlaying(voice));
-  EXPECT_NEAR(engine.Time(voice), 0.05, 1e-9);
+  EXPECT_NEAR(engine.PlaybackTime(voice), 0.05, 1e-9);
   device.Advance(0.05);
   EXPECT_FALSE(engine.IsPlaying(voice));
 

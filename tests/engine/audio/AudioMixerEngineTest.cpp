@@ -35,10 +35,10 @@ TEST_F(MixerTest, IsPlayingEndsOnTheLastMixedFrame) {
   EXPECT_TRUE(engine.IsPlaying(voice)) << "requested counts as playing before the first mix";
   Mix(999);
   EXPECT_TRUE(engine.IsPlaying(voice));
-  EXPECT_NEAR(engine.Time(voice), 999.0 / 48000.0, 1e-9);
+  EXPECT_NEAR(engine.PlaybackTime(voice), 999.0 / 48000.0, 1e-9);
   Mix(1);
   EXPECT_FALSE(engine.IsPlaying(voice));
-  EXPECT_EQ(engine.Time(voice), 0.0);
+  EXPECT_EQ(engine.PlaybackTime(voice), 0.0);
 }
 
 TEST_F(MixerTest, LoopingVoicePlaysPastTheClipLength) {
@@ -47,7 +47,7 @@ TEST_F(MixerTest, LoopingVoicePlaysPastTheClipLength) {
   auto out = Mix(1050);
   EXPECT_TRUE(AllNear(out, 0, 1050, 0.25f));
   EXPECT_TRUE(engine.IsPlaying(voice));
-  EXPECT_NEAR(engine.Time(voice), 50.0 / 48000.0, 1e-9) << "wrapped position";
+  EXPECT_NEAR(engine.PlaybackTime(voice), 50.0 / 48000.0, 1e-9) << "wrapped position";
   engine.SetLoop(voice, false);
   out = Mix(100);
   EXPECT_TRUE(AllNear(out, 0, 50, 0.25f));
@@ -106,7 +106,7 @@ TEST_F(MixerTest, PauseKeepsThePosition) {
   engine.SetOwnerPaused(owner, true);
   EXPECT_TRUE(AllNear(Mix(5000), 0, 5000, 0.0f));
   EXPECT_TRUE(engine.IsAlive(voice));
-  EXPECT_NEAR(engine.Time(voice), 400.0 / 48000.0, 1e-9);
+  EXPECT_NEAR(engine.PlaybackTime(voice), 400.0 / 48000.0, 1e-9);
   engine.SetOwnerPaused(owner, false);
   auto out = Mix(700);
   EXPECT_TRUE(AllNear(out, 0, 600, 0.25f));
@@ -129,7 +129,7 @@ TEST_F(MixerTest, PitchChangesSpeed) {
   voice = engine.Play(*clip, s);
   out = Mix(2500);
   EXPECT_TRUE(AllNear(out, 0, 2500, 0.25f));
-  EXPECT_NEAR(engine.Time(voice), 250.0 / 48000.0, 1e-9);
+  EXPECT_NEAR(engine.PlaybackTime(voice), 250.0 / 48000.0, 1e-9);
 }
 
 // A ramp resampled by interpolation is still the ramp, read 1.5 times as fast, across buffers
