@@ -81,25 +81,25 @@ std::optional<std::vector<float>> ConvertToMix(SDL_AudioFormat format, int chann
 }
 
 std::shared_ptr<AudioClip> FromWave(const std::string& origin, SDL_RWops* rw) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wave{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &bytes)) {
+  if (!SDL_LoadWAV_RW(rw, 1, &wave, &buffer, &bytes)) {
     ReportLoadFailure(origin, std::string("not a readable WAV file (") + SDL_GetError() + ")");
     return AudioClip::Placeholder(StemOf(origin));
   }
-  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
   int frames = frameBytes > 0 ? static_cast<int>(bytes / static_cast<Uint32>(frameBytes)) : 0;
   std::string error;
   std::optional<std::vector<float>> mix;
-  if (spec.channels < 1 || spec.channels > kMaxChannels)
-    error = "it has " + std::to_string(spec.channels) + " channels (1 to 8 are supported)";
-  else if (spec.freq <= 0)
-    error = "its sample rate is " + std::to_string(spec.freq);
+  if (wave.channels < 1 || wave.channels > kMaxChannels)
+    error = "it has " + std::to_string(wave.channels) + " channels (1 to 8 are supported)";
+  else if (wave.freq <= 0)
+    error = "its sample rate is " + std::to_string(wave.freq);
   else if (frames == 0)
     error = "it holds no samples";
   else
-    mix = ConvertToMix(spec.format, spec.channels, spec.freq, buffer,
+    mix = ConvertToMix(wave.format, wave.channels, wave.freq, buffer,
                        static_cast<size_t>(frames) * static_cast<size_t>(frameBytes), error);
   SDL_FreeWAV(buffer);
   if (mix && mix->empty()) {
@@ -111,7 +111,7 @@ std::shared_ptr<AudioClip> FromWave(const std::string& origin, SDL_RWops* rw) {
     return AudioClip::Placeholder(StemOf(origin));
   }
   return std::make_shared<AudioClip>(
-      AudioClip::Token{}, StemOf(origin), frames, spec.channels, spec.freq,
+      AudioClip::Token{}, StemOf(origin), frames, wave.channels, wave.freq,
       std::make_shared<const std::vector<float>>(std::move(*mix)), false);
 }
 
