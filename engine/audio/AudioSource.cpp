@@ -57,11 +57,13 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
-  group_ = std::move(group);
+  outputAudioMixerGroup_ = std::move(group);
   Mixer().SetOwnerBus(owner_, bus());
 }
 
-int AudioSource::bus() const { return group_ ? group_->bus() : AudioMixerEngine::kMasterBus; }
+int AudioSource::bus() const {
+  return outputAudioMixerGroup_ ? outputAudioMixerGroup_->bus() : AudioMixerEngine::kMasterBus;
+}
 
 AudioMixerEngine::VoiceSettings AudioSource::Settings(float volumeScale) const {
   AudioMixerEngine::VoiceSettings s;

@@ -36,7 +36,9 @@ class AudioSource : public Behaviour {
   void SetMute(bool mute);
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
-  const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return group_; }
+  const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const {
+    return outputAudioMixerGroup_;
+  }
   void SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group);
 
   // Restarts the clip from its start; on a paused source it resumes instead.
@@ -61,7 +63,7 @@ class AudioSource : public Behaviour {
   int bus() const;
 
   std::shared_ptr<AudioClip> clip_;
-  std::shared_ptr<AudioMixerGroup> group_;
+  std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup_;
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
   bool loop_ = false;
