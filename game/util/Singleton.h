@@ -6,6 +6,9 @@
 //
 // The instance is held as a Ref, so a destroyed instance (or a reset world) reads as null and the
 // next Instance() searches again.
+//
+// Services put their creation work in OnAwake (check isDestroy first); one that overrides Awake
+// or OnDestroy calls the base version.
 #include <concepts>
 #include <string>
 #include <typeinfo>
