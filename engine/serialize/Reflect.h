@@ -1,0 +1,328 @@
+#pragma once
+// Registering a class for scenes, templates and data assets: one declaration in the class body.
+//
+//   class LevelManager : public eng::MonoBehaviour {
+//     ENG_REFLECT(LevelManager, eng::MonoBehaviour,
+//                 FIELDS(winCondition, levelType, onWin),
+//                 METHODS(IncreaseWinCondition, GameLose));
+//    public:
+//     void IncreaseWinCondition();
+//     void GameLose(int reason);
+//    private:
+//     int winCondition = 1;          // private fields are fine
+//     LevelType levelType{};         // an enum named with ENG_ENUM
+//     eng::EventList onWin;
+//   };
+//
+// - The first argument is the class, the second its direct base (`void` for none). A reflected
+//   base's fields and operations are included, so a derived class lists only its own.
+// - FIELDS names data members; their types are deduced (see Codec.h for the list: numbers,
+//   bool, string, enums, vectors, quaternions, colours, std::vector, std::map with string or int
+//   keys, reflected structs, Ref<GameObject>/Ref<AnyComponent>, EventList, Template, Asset<T>,
+//   std::shared_ptr<ModuleAsset>). In files a field is its code name without a trailing '_'.
+// - METHODS names operations that event lists may call: zero or one argument of type int,
+//   float, bool, std::string, an ENG_ENUM enum, GameObject*, a component pointer or a Ref.
+//   An overloaded operation is registered with the long form (below).
+// - Either section may be left out; FIELDS comes before METHODS.
+// - The declaration leaves the access specifier as it was. It registers the class by name at
+//   static initialisation (not in a class local to a function). Plain structs used as field
+//   values or data assets are reflected the same way; only components appear in "components".
+// - Fields are written before Awake, so set-up that depends on them belongs in Awake/OnEnable.
+//
+// Enumerations, beside the enum (namespace scope) or, for an enum nested in a class, inside
+// that class's body:
+//   enum class LevelType { Normal, Bonus, Story };
+//   ENG_ENUM(LevelType, Normal, Bonus, Story);          // namespace scope
+//   ENG_NESTED_ENUM(LevelType, Normal, Bonus, Story);   // in the enclosing class body
+//
+// Long form, for what the lists cannot say (an overload):
+//   template <typename B> static void EngReflectExtra_(B& b) {
+//     b.template Method<static_cast<void (Spawner::*)(int)>(&Spawner::Spawn)>("Spawn");
+//   }
+//   and list EXTRA() as a last section: ENG_REFLECT(Spawner, eng::MonoBehaviour, FIELDS(a), EXTRA());
+//
+// Linking: registration runs when the object file holding the class is linked in. A library
+// whose components are only named in content files must be linked whole-archive.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+
+#include "engine/runtime/Behaviour.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Transform.h"
+#include "engine/serialize/Codec.h"
+#include "engine/serialize/EnumInfo.h"
+#include "engine/serialize/TypeInfo.h"
+#include "engine/serialize/TypeRegistry.h"
+
+// ============================================================ preprocessor loops
+
+#define ENG_PP_PARENS ()
+#define ENG_PP_CAT(a, b) ENG_PP_CAT_I(a, b)
+#define ENG_PP_CAT_I(a, b) a##b
+
+// Two independent loops, so one can run inside the other.
+#define ENG_PP_EXPAND_A(...) ENG_PP_EXPAND_A3(ENG_PP_EXPAND_A3(ENG_PP_EXPAND_A3(ENG_PP_EXPAND_A3(__VA_ARGS__))))
+#define ENG_PP_EXPAND_A3(...) ENG_PP_EXPAND_A2(ENG_PP_EXPAND_A2(ENG_PP_EXPAND_A2(ENG_PP_EXPAND_A2(__VA_ARGS__))))
+#define ENG_PP_EXPAND_A2(...) ENG_PP_EXPAND_A1(ENG_PP_EXPAND_A1(ENG_PP_EXPAND_A1(ENG_PP_EXPAND_A1(__VA_ARGS__))))
+#define ENG_PP_EXPAND_A1(...) __VA_ARGS__
+#define ENG_PP_FOR_EACH_A(macro, ...) __VA_OPT__(ENG_PP_EXPAND_A(ENG_PP_FOR_EACH_A_HELPER(macro, __VA_ARGS__)))
+#define ENG_PP_FOR_EACH_A_HELPER(macro, a1, ...) macro(a1) __VA_OPT__(ENG_PP_FOR_EACH_A_AGAIN ENG_PP_PARENS(macro, __VA_ARGS__))
+#define ENG_PP_FOR_EACH_A_AGAIN() ENG_PP_FOR_EACH_A_HELPER
+
+#define ENG_PP_EXPAND_B(...) ENG_PP_EXPAND_B3(ENG_PP_EXPAND_B3(ENG_PP_EXPAND_B3(ENG_PP_EXPAND_B3(__VA_ARGS__))))
+#define ENG_PP_EXPAND_B3(...) ENG_PP_EXPAND_B2(ENG_PP_EXPAND_B2(ENG_PP_EXPAND_B2(ENG_PP_EXPAND_B2(__VA_ARGS__))))
+#define ENG_PP_EXPAND_B2(...) ENG_PP_EXPAND_B1(ENG_PP_EXPAND_B1(ENG_PP_EXPAND_B1(ENG_PP_EXPAND_B1(__VA_ARGS__))))
+#define ENG_PP_EXPAND_B1(...) __VA_ARGS__
+#define ENG_PP_FOR_EACH_B(macro, ctx, ...) __VA_OPT__(ENG_PP_EXPAND_B(ENG_PP_FOR_EACH_B_HELPER(macro, ctx, __VA_ARGS__)))
+#define ENG_PP_FOR_EACH_B_HELPER(macro, ctx, a1, ...) \
+  macro(ctx, a1) __VA_OPT__(ENG_PP_FOR_EACH_B_AGAIN ENG_PP_PARENS(macro, ctx, __VA_ARGS__))
+#define ENG_PP_FOR_EACH_B_AGAIN() ENG_PP_FOR_EACH_B_HELPER
+
+// A section `FIELDS(a, b)` becomes `ENG_SECTION_FIELDS(a, b)` by pasting, so FIELDS, METHODS
+// and EXTRA are not macros of their own.
+#define ENG_PP_SECTION(s) ENG_SECTION_##s
+#define ENG_SECTION_FIELDS(...) ENG_PP_FOR_EACH_B(ENG_PP_FIELD, _, __VA_ARGS__)
+#define ENG_SECTION_METHODS(...) ENG_PP_FOR_EACH_B(ENG_PP_METHOD, _, __VA_ARGS__)
+#define ENG_SECTION_EXTRA() EngReflectSelf_::EngReflectExtra_(engBuilder);
+#define ENG_PP_FIELD(ctx, name) engBuilder.template Field<&EngReflectSelf_::name>(#name);
+#define ENG_PP_METHOD(ctx, name) engBuilder.template Method<&EngReflectSelf_::name>(#name);
+#define ENG_PP_ENUM_ENTRY(Type, name) ::eng::EnumInfo::Entry{#name, static_cast<long long>(Type::name)},
+
+// ============================================================ the declarations
+
+#define ENG_REFLECT(Type, Base, ...)                                   \
+  friend struct ::eng::ReflectAccess;                                  \
+  using EngReflectSelf_ = Type;                                        \
+  static const char* EngReflectName_() { return #Type; }               \
+  template <typename EngBuilder_>                                      \
+  static void EngReflect_(EngBuilder_& engBuilder) {                   \
+    engBuilder.template Inherit<Base>();                               \
+    ENG_PP_FOR_EACH_A(ENG_PP_SECTION, __VA_ARGS__)                     \
+  }                                                                    \
+  static inline const bool engRegistered_ = ::eng::ReflectAccess::Register<Type>()
+
+#define ENG_ENUM(Type, ...)                                                  \
+  [[maybe_unused]] inline const ::eng::EnumInfo& EngEnumInfo(Type*) {        \
+    static const ::eng::EnumInfo info{#Type, {ENG_PP_FOR_EACH_B(ENG_PP_ENUM_ENTRY, Type, __VA_ARGS__)}}; \
+    return info;                                                             \
+  }                                                                          \
+  static_assert(true, "")
+
+#define ENG_NESTED_ENUM(Type, ...)                                           \
+  friend const ::eng::EnumInfo& EngEnumInfo(Type*) {                         \
+    static const ::eng::EnumInfo info{#Type, {ENG_PP_FOR_EACH_B(ENG_PP_ENUM_ENTRY, Type, __VA_ARGS__)}}; \
+    return info;                                                             \
+  }                                                                          \
+  static_assert(true, "")
+
+namespace eng {
+
+// ============================================================ building a TypeInfo
+
+namespace detail {
+
+template <typename M> struct MemberTraits;
+template <typename F, typename C> struct MemberTraits<F C::*> {
+  using Type = F;
+  using Class = C;
+};
+
+template <typename M> struct MethodTraits;
+template <typename R, typename C, typename... A> struct MethodTraits<R (C::*)(A...)> {
+  using Class = C;
+  using Args = std::tuple<A...>;
+  static constexpr size_t arity = sizeof...(A);
+};
+template <typename R, typename C, typename... A> struct MethodTraits<R (C::*)(A...) const> : MethodTraits<R (C::*)(A...)> {};
+template <typename R, typename C, typename... A> struct MethodTraits<R (C::*)(A...) noexcept> : MethodTraits<R (C::*)(A...)> {};
+template <typename R, typename C, typename... A>
+struct MethodTraits<R (C::*)(A...) const noexcept> : MethodTraits<R (C::*)(A...)> {};
+
+// How an operation's argument is read (as a field of type Value) and kept in an EventArg.
+template <typename P, typename = void> struct EventArgType {
+  static_assert(sizeof(P) == 0,
+                "event-list operations take int, float, bool, std::string, an ENG_ENUM enum, GameObject*, "
+                "a component pointer or a Ref");
+};
+template <> struct EventArgType<bool> {
+  using Value = bool;
+  static const char* Name() { return "bool"; }
+  static EventArg Store(bool v) { return v; }
+  static bool ToValue(const EventArg& a) { auto* p = std::get_if<bool>(&a); return p ? *p : false; }
+};
+template <typename I>
+struct EventArgType<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+  using Value = I;
+  static const char* Name() { return "int"; }
+  static EventArg Store(I v) { return static_cast<long long>(v); }
+  static I ToValue(const EventArg& a) { auto* p = std::get_if<long long>(&a); return p ? static_cast<I>(*p) : I{}; }
+};
+template <typename F>
+struct EventArgType<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+  using Value = F;
+  static const char* Name() { return "float"; }
+  static EventArg Store(F v) { return static_cast<double>(v); }
+  static F ToValue(const EventArg& a) { auto* p = std::get_if<double>(&a); return p ? static_cast<F>(*p) : F{}; }
+};
+template <typename E>
+struct EventArgType<E, std::enable_if_t<NamedEnum<E>>> {
+  using Value = E;
+  static const char* Name() { return EngEnumInfo(static_cast<E*>(nullptr)).typeName; }
+  static EventArg Store(E v) { return static_cast<long long>(v); }
+  static E ToValue(const EventArg& a) { auto* p = std::get_if<long long>(&a); return p ? static_cast<E>(*p) : E{}; }
+};
+struct StringArg {
+  using Value = std::string;
+  static const char* Name() { return "string"; }
+  static EventArg Store(const std::string& v) { return v; }
+  static std::string ToValue(const EventArg& a) { auto* p = std::get_if<std::string>(&a); return p ? *p : std::string(); }
+};
+template <> struct EventArgType<std::string> : StringArg {};
+template <> struct EventArgType<std::string_view> : StringArg {};
+template <> struct EventArgType<GameObject*> {
+  using Value = Ref<GameObject>;
+  static const char* Name() { return "GameObject"; }
+  static EventArg Store(const Ref<GameObject>& v) { return v; }
+  static Ref<GameObject> ToValue(const EventArg& a) {
+    auto* p = std::get_if<Ref<GameObject>>(&a);
+    return p ? *p : Ref<GameObject>();
+  }
+};
+template <> struct EventArgType<Ref<GameObject>> : EventArgType<GameObject*> {};
+template <typename T>
+struct EventArgType<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  using Value = Ref<T>;
+  static const char* Name() { return RefSpecOf<T>().typeName; }
+  static EventArg Store(const Ref<T>& v) { return Ref<Component>(v.Get()); }
+  static Ref<T> ToValue(const EventArg& a) {
+    auto* p = std::get_if<Ref<Component>>(&a);
+    return p ? Ref<T>(static_cast<T*>(p->Get())) : Ref<T>();
+  }
+};
+template <typename T>
+struct EventArgType<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> : EventArgType<T*> {};
+
+std::string FileKey(std::string_view codeName);
+
+template <typename T>
+TypeInfo BuildTypeInfo(const char* name);
+
+}  // namespace detail
+
+template <typename C>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <typename B>
+  void Inherit() {
+    if constexpr (!std::is_void_v<B>) {
+      static_assert(std::is_base_of_v<B, C>, "ENG_REFLECT: the second argument must be a base class (or void)");
+      if constexpr (Reflected<B>) ReflectAccess::Reflect<B>(*this);
+    }
+  }
+
+  template <auto M>
+  void Field(std::string_view codeName) {
+    using F = typename detail::MemberTraits<decltype(M)>::Type;
+    static_assert(std::is_default_constructible_v<F>, "serialized fields need a default-constructible type");
+    FieldInfo f;
+    f.name = detail::FileKey(codeName);
+    f.read = [](const Json& j, void* object, ReadContext& ctx) -> bool {
+      if (!object) {
+        F scratch{};
+        return Codec<F>::Read(j, scratch, ctx);
+      }
+      return Codec<F>::Read(j, static_cast<C*>(object)->*M, ctx);
+    };
+    f.write = [](Json& out, const void* object, WriteContext& ctx) {
+      Codec<F>::Write(out, static_cast<const C*>(object)->*M, ctx);
+    };
+    f.copy = [](const void* from, void* to, CopyContext& ctx) {
+      Codec<F>::Copy(static_cast<const C*>(from)->*M, static_cast<C*>(to)->*M, ctx);
+    };
+    ENG_ASSERT(!info_.FindField(f.name), "ENG_REFLECT: a field is listed twice (or hides a base class field)");
+    info_.fields.push_back(std::move(f));
+  }
+
+  template <auto M>
+  void Method(std::string_view name) {
+    using Traits = detail::MethodTraits<decltype(M)>;
+    static_assert(Traits::arity <= 1, "event-list operations take zero or one argument");
+    static_assert(std::is_base_of_v<Component, C>, "only components have event-list operations");
+    MethodInfo m;
+    m.name = std::string(name);
+    if constexpr (Traits::arity == 0) {
+      m.argType = "none";
+      m.hasArg = false;
+      m.readArg = nullptr;
+      m.writeArg = nullptr;
+      m.invoke = [](Component* target, const EventArg&) { (static_cast<C*>(target)->*M)(); };
+    } else {
+      using P = std::remove_cvref_t<std::tuple_element_t<0, typename Traits::Args>>;
+      using A = detail::EventArgType<P>;
+      using V = typename A::Value;
+      m.argType = A::Name();
+      m.hasArg = true;
+      m.readArg = [](const Json& j, EventArg& out, ReadContext& ctx) -> bool {
+        V v{};
+        if (!Codec<V>::Read(j, v, ctx)) return false;
+        out = A::Store(v);
+        return true;
+      };
+      m.writeArg = [](Json& out, const EventArg& arg, WriteContext& ctx) { Codec<V>::Write(out, A::ToValue(arg), ctx); };
+      m.invoke = [](Component* target, const EventArg& arg) { (static_cast<C*>(target)->*M)(A::ToValue(arg)); };
+    }
+    ENG_ASSERT(!info_.FindMethod(m.name), "ENG_REFLECT: an operation is listed twice");
+    info_.methods.push_back(std::move(m));
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+namespace detail {
+template <typename T>
+TypeInfo BuildTypeInfo(const char* name) {
+  TypeInfo info;
+  info.name = name;
+  info.type = std::type_index(typeid(T));
+  info.throwPointer = &ThrowPointer<T>;
+  info.catches = &Catches<T>;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    info.isComponent = true;
+    info.isBehaviour = std::is_base_of_v<Behaviour, T>;
+    info.isTransform = std::is_base_of_v<Transform, T>;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+      info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    info.fromComponent = [](Component* c) -> void* { return static_cast<T*>(c); };
+  }
+  if constexpr (Reflected<T>) {
+    TypeBuilder<T> builder(info);
+    ReflectAccess::Reflect<T>(builder);
+  }
+  return info;
+}
+}  // namespace detail
+
+template <typename T>
+const TypeInfo& TypeOf() {
+  static const TypeInfo info = detail::BuildTypeInfo<T>(detail::TypeNameOf<T>());
+  return info;
+}
+
+template <typename T>
+bool ReflectAccess::Register() {
+  TypeRegistry::Add(TypeOf<T>());
+  return true;
+}
+
+}  // namespace eng
