@@ -68,3 +68,4 @@ class MonoBehaviour : public Behaviour {
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/Ref.h"

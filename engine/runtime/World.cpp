@@ -38,6 +38,7 @@ World* World::current_ = nullptr;
 World* World::TryGet() { return current_; }
 
 World& World::Get() {
+  if (current_) return *current_;  // also while a world is being torn down: never a second one
   auto& w = Instance();
   if (!w) w = std::make_unique<World>();
   return *w;
@@ -47,7 +48,8 @@ void World::Reset() {
   auto& w = Instance();
   if (w) {
     w->resetting_ = true;
-    w.reset();
+    std::unique_ptr<World> dying = std::move(w);
+    dying.reset();
   }
   Time::s_ = Time::State{};
 }

@@ -36,8 +36,9 @@ struct CoroutineRecord {
 class World {
  public:
   static World& Get();
-  // The live world, or null while none exists or it is being torn down.
+  // The live world (also while it is being torn down; see tearingDown()), or null.
   static World* TryGet();
+  bool tearingDown() const { return resetting_; }
   // Destroys every scene, object, system and pending call: a clean engine for the next test.
   static void Reset();
 
