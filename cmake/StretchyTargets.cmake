@@ -24,6 +24,9 @@ function(stretchy_module target)
   endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
+    if(NOT target MATCHES "^stretchy_")
+      set_property(GLOBAL APPEND PROPERTY STRETCHY_STATIC_MODULES ${target})
+    endif()
     target_link_libraries(${target} PUBLIC ${M_DEPS})
     target_compile_options(${target} PRIVATE ${STRETCHY_WARNINGS})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -34,10 +37,10 @@ function(stretchy_module target)
   endif()
 endfunction()
 
-# stretchy_test(<name> [DEPS <targets...>])
+# stretchy_test(<name> [WHOLE] [DEPS <targets...>])
 # One test executable from every .cpp in the calling directory, registered with CTest.
 function(stretchy_test name)
-  cmake_parse_arguments(T "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder whose tests are not written yet
@@ -48,8 +51,22 @@ function(stretchy_test name)
     set(main "")  # the folder brings its own main()
   endif()
   target_link_libraries(${name} PRIVATE ${T_DEPS} stretchy_testkit GTest::gtest ${main} GTest::gmock Threads::Threads)
+  if(T_WHOLE)
+    stretchy_link_registrations(${name})  # the test loads scene files naming any component
+  endif()
   target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+# Components register themselves for scene files at static initialisation, and a static
+# library drops object files nobody references. Executables that load content therefore take
+# every module's objects directly (the archives still satisfy everything else).
+function(stretchy_link_registrations target)
+  get_property(modules GLOBAL PROPERTY STRETCHY_STATIC_MODULES)
+  foreach(m ${modules})
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${m}>)
+  endforeach()
+  target_link_libraries(${target} PRIVATE game platform engine)
 endfunction()
