@@ -1,0 +1,77 @@
+#pragma once
+// A shader with named values. Materials are shared assets (std::shared_ptr): every renderer that
+// uses one changes with it. MeshRenderer::material() hands out a renderer's own copy; a
+// MaterialPropertyBlock changes one renderer without any copy.
+//
+// HasProperty is true for what the shader declares and for anything set on this material.
+// Reading a property that is neither set nor declared gives 0 / clear / null.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+
+class Material {
+ public:
+  // A null shader becomes the lit shader.
+  explicit Material(Shader* shader = nullptr, std::string_view name = "Material");
+  Material(const Material& other) = default;
+  Material& operator=(const Material&) = delete;
+
+  // Shared helper: a new material on the named shader (lit, with an error, when unknown).
+  static std::shared_ptr<Material> Create(std::string_view shaderName, std::string_view name = "Material");
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string_view name) { name_ = name; }
+  Shader* shader() const { return shader_; }
+  void SetShader(Shader* shader);
+  // Opaque 2000, transparent 3000 (set by _Surface), or what was set.
+  int renderQueue() const;
+  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+  bool isTransparent() const { return renderQueue() >= 2500; }
+
+  // ---- named values ----
+  void SetFloat(std::string_view name, float value) { values_.SetFloat(name, value); }
+  void SetInt(std::string_view name, int value) { values_.SetInt(name, value); }
+  void SetColor(std::string_view name, Color value) { values_.SetColor(name, value); }
+  void SetVector(std::string_view name, Vector4 value) { values_.SetVector(name, value); }
+  void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
+    values_.SetTexture(name, std::move(texture));
+  }
+  void SetTextureOffset(std::string_view name, Vector2 offset);
+  void SetTextureScale(std::string_view name, Vector2 scale);
+
+  float GetFloat(std::string_view name) const;
+  int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+  Color GetColor(std::string_view name) const;
+  Vector4 GetVector(std::string_view name) const;
+  std::shared_ptr<Texture2D> GetTexture(std::string_view name) const { return values_.GetTexture(name); }
+  Vector2 GetTextureOffset(std::string_view name) const;
+  Vector2 GetTextureScale(std::string_view name) const;
+  bool HasProperty(std::string_view name) const;
+
+  // The main colour and texture ("_BaseColor", "_BaseMap").
+  Color color() const { return GetColor("_BaseColor"); }
+  void SetColor(Color c) { SetColor("_BaseColor", c); }
+  std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_BaseMap"); }
+  void SetMainTexture(std::shared_ptr<Texture2D> t) { SetTexture("_BaseMap", std::move(t)); }
+
+  void CopyPropertiesFromMaterial(const Material& other) { values_ = other.values_; }
+  const MaterialPropertyBlock& values() const { return values_; }
+
+ private:
+  Vector4 TextureST(std::string_view name) const;
+
+  std::string name_;
+  Shader* shader_;
+  MaterialPropertyBlock values_;
+  int renderQueue_ = -1;
+};
+
+}  // namespace eng

@@ -1,0 +1,119 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/GameObject.h"
+
+namespace eng {
+
+Renderer::~Renderer() { std::erase(Enabled(), this); }
+
+std::vector<Renderer*>& Renderer::Enabled() {
+  static std::vector<Renderer*> all;
+  return all;
+}
+
+void Renderer::CaptureScreenshot(const std::filesystem::path& path) { RenderSystem::Get().CaptureScreenshot(path); }
+
+const std::vector<Renderer*>& Renderer::AllEnabled() { return Enabled(); }
+void Renderer::OnEnable() { Enabled().push_back(this); }
+void Renderer::OnDisable() { std::erase(Enabled(), this); }
+
+// ============================================================ materials
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+  return materials_.empty() ? nullptr : materials_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  if (materials_.empty()) {
+    materials_.push_back(std::move(material));
+    ownCopy_.push_back(false);
+  } else {
+    materials_[0] = std::move(material);
+    ownCopy_[0] = false;
+  }
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+  materials_ = std::move(materials);
+  ownCopy_.assign(materials_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::material() {
+  if (materials_.empty()) return nullptr;
+  if (!ownCopy_[0] && materials_[0]) {
+    auto copy = std::make_shared<Material>(*materials_[0]);
+    copy->SetName(materials_[0]->name() + " (Instance)");
+    materials_[0] = std::move(copy);
+    ownCopy_[0] = true;
+  }
+  return materials_[0];
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() {
+  for (size_t i = 0; i < materials_.size(); ++i) {
+    if (ownCopy_[i] || !materials_[i]) continue;
+    auto copy = std::make_shared<Material>(*materials_[i]);
+    copy->SetName(materials_[i]->name() + " (Instance)");
+    materials_[i] = std::move(copy);
+    ownCopy_[i] = true;
+  }
+  return materials_;
+}
+
+const Material& Renderer::ErrorMaterial() {
+  static const Material m = [] {
+    Material e(Shader::Lit(), "Missing material");
+    e.SetColor("_BaseColor", Color::magenta());
+    return e;
+  }();
+  return m;
+}
+
+const Material& Renderer::SlotMaterial(int index) const {
+  if (index < 0 || index >= materialCount() || !materials_[static_cast<size_t>(index)]) return ErrorMaterial();
+  return *materials_[static_cast<size_t>(index)];
+}
+
+// ============================================================ property blocks
+
+bool Renderer::HasPropertyBlock() const { return wholeBlock_.has_value() || !slotBlocks_.empty(); }
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const {
+  out = wholeBlock_ ? *wholeBlock_ : MaterialPropertyBlock();
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out, int materialIndex) const {
+  auto it = slotBlocks_.find(materialIndex);
+  out = it == slotBlocks_.end() ? MaterialPropertyBlock() : it->second;
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+  if (block.isEmpty())
+    wholeBlock_.reset();
+  else
+    wholeBlock_ = block;
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+  if (materialIndex < 0 || materialIndex >= std::max(1, materialCount())) {
+    Debug::LogError("RENDER: property block for material slot " + std::to_string(materialIndex) + " of '" +
+                    (gameObject() ? gameObject()->name() : std::string("?")) + "', which has " + std::to_string(materialCount()) +
+                    " slots; ignored");
+    return;
+  }
+  if (block.isEmpty())
+    slotBlocks_.erase(materialIndex);
+  else
+    slotBlocks_[materialIndex] = block;
+}
+
+const MaterialPropertyBlock* Renderer::slotBlock(int materialIndex) const {
+  auto it = slotBlocks_.find(materialIndex);
+  return it == slotBlocks_.end() ? nullptr : &it->second;
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#include "engine/render/TrailRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/LineGeometry.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/Transform.h"
+
+namespace eng {
+
+namespace {
+const Material& DefaultTrailMaterial() {
+  static const Material m(Shader::Unlit(), "Default-Trail");
+  return m;
+}
+}  // namespace
+
+Vector3 TrailRenderer::GetPosition(int index) const {
+  if (index < 0 || index >= positionCount()) return Vector3::zero();
+  return points_[static_cast<size_t>(index)].position;
+}
+
+void TrailRenderer::PrepareFrame() {
+  const double now = Time::timeAsDouble();
+  std::erase_if(points_, [&](const Sample& s) { return now - s.time > time_; });
+  if (!emitting_) return;
+  Vector3 here = transform()->position();
+  if (points_.empty() || (here - points_.back().position).magnitude() >= minVertexDistance_)
+    points_.push_back({here, now});
+}
+
+Bounds TrailRenderer::bounds() const {
+  Bounds b(transform()->position(), Vector3::zero());
+  for (auto& s : points_) b.Encapsulate(s.position);
+  b.Expand(std::max(startWidth_, endWidth_) * widthMultiplier_);
+  return b;
+}
+
+void TrailRenderer::Submit(DrawList& list) const {
+  if (points_.empty() || time_ <= 0.0f) return;
+  const double now = Time::timeAsDouble();
+  std::vector<LineGeometry::Point> pts;
+  auto add = [&](Vector3 p, double t) {
+    // 0 at the object, 1 at the end of the trail's life.
+    float age = std::clamp(static_cast<float>((now - t) / time_), 0.0f, 1.0f);
+    pts.push_back({p, Mathf::Lerp(startWidth_, endWidth_, age) * widthMultiplier_,
+                   Color::Lerp(startColor_, endColor_, age), age});
+  };
+  for (auto& s : points_) add(s.position, s.time);
+  if (emitting_) add(transform()->position(), now);
+  std::vector<RenderVertex> verts;
+  std::vector<uint32_t> idx;
+  LineGeometry::BuildStrip(list, pts, false, verts, idx);
+  DrawItem item;
+  item.material = materialCount() > 0 ? &SlotMaterial(0) : &DefaultTrailMaterial();
+  item.slotBlock = slotBlock(0);
+  item.rendererBlock = rendererBlock();
+  item.queue = std::max(item.material->renderQueue(), 2500);
+  item.sortingOrder = sortingOrder();
+  item.distance = (bounds().center - list.cameraPosition()).magnitude();
+  list.AddGeometry(item, verts, idx);
+}
+
+}  // namespace eng
