@@ -41,16 +41,14 @@ template <typename T>
 T* Instantiate(const Template& source, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
 
 namespace detail {
-Component* MatchingComponent(GameObject* copy, const Component* original);
+Component* InstantiateComponent(Component* original, Transform* parent, bool worldPositionStays);
 void LogMissingComponent(const Template& source, const char* typeName);
 }  // namespace detail
 
 template <typename T>
   requires std::is_base_of_v<Component, T>
 T* Instantiate(T* original, Transform* parent, bool worldPositionStays) {
-  if (!original) return nullptr;
-  GameObject* copy = Instantiate(original->gameObject(), parent, worldPositionStays);
-  return copy ? static_cast<T*>(detail::MatchingComponent(copy, original)) : nullptr;
+  return static_cast<T*>(detail::InstantiateComponent(original, parent, worldPositionStays));
 }
 
 template <typename T>

@@ -19,7 +19,9 @@
 // - FIELDS names data members; their types are deduced (see Codec.h for the list: numbers,
 //   bool, string, enums, vectors, quaternions, colours, std::vector, std::map with string or int
 //   keys, reflected structs, Ref<GameObject>/Ref<AnyComponent>, EventList, Template, Asset<T>,
-//   std::shared_ptr<ModuleAsset>). In files a field is its code name without a trailing '_'.
+//   std::shared_ptr<ModuleAsset>). In files a field is its code name without a trailing '_';
+//   a field called `type` (or, in a component, `enabled`) is written "type_" ("enabled_"), as
+//   those keys name the component's type and switch.
 // - METHODS names operations that event lists may call: zero or one argument of type int,
 //   float, bool, std::string, an ENG_ENUM enum, GameObject*, a component pointer or a Ref.
 //   An overloaded operation is registered with the long form (below).
@@ -209,7 +211,7 @@ struct EventArgType<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 template <typename T>
 struct EventArgType<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> : EventArgType<T*> {};
 
-std::string FileKey(std::string_view codeName);
+std::string FileKey(std::string_view codeName, bool isComponent);
 
 template <typename T>
 TypeInfo BuildTypeInfo(const char* name);
@@ -234,7 +236,7 @@ class TypeBuilder {
     using F = typename detail::MemberTraits<decltype(M)>::Type;
     static_assert(std::is_default_constructible_v<F>, "serialized fields need a default-constructible type");
     FieldInfo f;
-    f.name = detail::FileKey(codeName);
+    f.name = detail::FileKey(codeName, std::is_base_of_v<Component, C>);
     f.read = [](const Json& j, void* object, ReadContext& ctx) -> bool {
       if (!object) {
         F scratch{};
