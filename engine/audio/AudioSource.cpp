@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
@@ -14,6 +15,9 @@ namespace eng {
 namespace {
 
 AudioMixerEngine& Mixer() { return AudioMixerEngine::Instance(); }
+
+// Here rather than beside the loaders: whatever links audio sources can read their assets.
+const bool kAssetsRegistered = (AudioAssets::Register(), true);
 
 float Clamp(float v, float lo, float hi, float fallback) {
   return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;

@@ -10,15 +10,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerEngine.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/runtime/Behaviour.h"
+#include "engine/serialize/Reflect.h"
 
 namespace eng {
 
-class AudioClip;
-class AudioMixerGroup;
-
 class AudioSource : public Behaviour {
+  ENG_REFLECT(AudioSource, Behaviour,
+              FIELDS(clip_, loop_, volume_, pitch_, mute_, playOnAwake_, outputAudioMixerGroup_),
+              METHODS(Play, Stop, Pause, UnPause));
+
  public:
   AudioSource();
   ~AudioSource() override;
