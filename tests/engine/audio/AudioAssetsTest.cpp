@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Application.h"
 #include "engine/serialize/AssetLoaders.h"
+#include "engine/serialize/Instantiate.h"
 #include "engine/serialize/SceneFile.h"
 #include "tests/engine/audio/AudioTestKit.h"
 #include "tests/support/EngineFixture.h"
@@ -91,6 +92,24 @@ TEST_F(AudioSceneTest, UnknownGroupIsASceneError) {
     EXPECT_EQ(s, nullptr) << c.group;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
+}
+
+// A copy shares the clip and group but plays on its own voices.
+TEST_F(AudioSceneTest, InstantiatedSourcePlaysOnItsOwn) {
+  std::string error;
+  AudioSource* original = LoadSpeaker(
+      R"("clip": "audio/Ding.wav", "loop": true, "outputAudioMixerGroup": "data/GameMixer.json#FX")",
+      error);
+  ASSERT_NE(original, nullptr) << error;
+  AudioSource* copy = Instantiate(original->gameObject())->GetComponent<AudioSource>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->clip(), original->clip());
+  EXPECT_EQ(copy->outputAudioMixerGroup(), original->outputAudioMixerGroup());
+  EXPECT_TRUE(copy->loop());
+  EXPECT_TRUE(copy->isPlaying()) << "play on awake";
+  copy->Stop();
+  EXPECT_FALSE(copy->isPlaying());
+  EXPECT_TRUE(original->isPlaying());
 }
 
 }  // namespace
