@@ -1,59 +1,124 @@
 #include "app/src/GameApp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "app/src/DataFolders.h"
 #include "app/src/DemoScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/math/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
+#include "engine/serialize/SceneFile.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace app {
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
-bool GameApp::Prepare() {
+void GameApp::Prepare() {
   auto dataDir = ResolveDataDir(options_.dataDir);
   eng::Application::SetPersistentDataPath(dataDir);
   eng::Application::SetContentPath(ResolveContentDir());
-  eng::Application::SetHeadless(options_.headless);
   eng::Application::SetTargetFrameRate(options_.fps);
   eng::Random::InitState(options_.seed);
   eng::PlayerPrefs::Open(dataDir / "prefs.sqlite");
+  eng::InstallSceneLoader();
+}
+
+bool GameApp::OpenWindowIfWanted() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  bool hasDisplay = (display && *display) || (wayland && *wayland);
+  if (options_.headless || !hasDisplay) {
+    eng::Application::SetHeadless(true);
+    return false;
+  }
+  if (!eng::RenderSystem::Get().OpenWindow()) {
+    std::fprintf(stderr, "stretchy: no window could be opened; running headless\n");
+    eng::Application::SetHeadless(true);
+    return false;
+  }
+  eng::Application::SetHeadless(false);
+  // Headless runs stay without a device so every run is identical; a window plays sound.
+  eng::World::Get().GetSystem<eng::AudioSystem>().OpenDevice();
+  return true;
+}
+
+// The build list's first scene (or --level); the built-in demo when there is no game content.
+bool GameApp::StartContent() {
+  auto buildFile = eng::Application::contentPath() / "build.json";
+  if (!std::filesystem::exists(buildFile) || !eng::SceneManager::LoadBuildList(buildFile)) return false;
+  int index = options_.level.value_or(0);
+  if (index >= eng::SceneManager::sceneCountInBuildSettings()) {
+    std::fprintf(stderr, "stretchy: --level %d is not in the build list (%d scenes)\n", index,
+                 eng::SceneManager::sceneCountInBuildSettings());
+    return false;
+  }
+  eng::SceneManager::LoadSceneAsync(index);
   return true;
 }
 
 int GameApp::Run() {
-  if (!Prepare()) return 1;
-  // The window comes with the renderer; until then every run is headless.
-  return RunHeadless();
+  Prepare();
+  windowed_ = OpenWindowIfWanted();
+  if (!StartContent()) {
+    demo_ = true;
+    DemoScene::Build();
+  }
+  int code = RunFrames();
+  Shutdown();
+  return code;
 }
 
 void GameApp::PrintProgress(int frame, int total) const {
-  std::printf("frame %d/%d  time %.2fs  objects %zu\n", frame, total, eng::Time::time(),
-              DemoScene::ObjectCount());
+  std::printf("frame %d/%d  time %.2fs  objects %zu\n", frame, total, eng::Time::time(), DemoScene::ObjectCount());
   std::fflush(stdout);
 }
 
-int GameApp::RunHeadless() {
-  const int total = options_.frames.value_or(300);
-  const float dt = 1.0f / static_cast<float>(options_.fps);
-  DemoScene::Build();
+void GameApp::Frame(float dt, int frame, int total) {
+  if (frame == total && !options_.screenshot.empty()) eng::RenderSystem::Get().CaptureScreenshot(options_.screenshot);
+  eng::World::Get().Frame(dt);
+}
+
+int GameApp::RunFrames() {
+  // Headless frames have a fixed length so that runs with the same seed are identical.
+  const int total = options_.frames.value_or(windowed_ ? 0 : 300);
+  const float fixedDt = 1.0f / static_cast<float>(options_.fps);
   const int every = std::max(1, total / 5);
-  for (int frame = 1; frame <= total && !eng::Application::isQuitRequested(); ++frame) {
-    eng::World::Get().Frame(dt);
-    if (frame % every == 0 || frame == total) PrintProgress(frame, total);
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  for (int frame = 1; total == 0 || frame <= total; ++frame) {
+    if (eng::Application::isQuitRequested()) break;
+    float dt = fixedDt;
+    if (windowed_) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    Frame(dt, frame, total);
+    if (!windowed_ && (frame % every == 0 || frame == total)) PrintProgress(frame, total);
+    if (windowed_) std::this_thread::sleep_until(last + std::chrono::duration<double>(fixedDt));
   }
-  std::printf("%s\n", DemoScene::Summary().c_str());
+  if (demo_) std::printf("%s\n", DemoScene::Summary().c_str());
+  if (!options_.screenshot.empty() && !eng::RenderSystem::Get().lastScreenshotOk()) {
+    std::fprintf(stderr, "stretchy: the screenshot %s could not be written\n", options_.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+void GameApp::Shutdown() {
   eng::World::Reset();
   eng::PlayerPrefs::Close();
-  return 0;
 }
 
 }  // namespace app
