@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "tests/engine/serialize/SerializeTestKit.h"
 
 namespace sertest {
@@ -36,6 +38,32 @@ TEST_F(SceneLoadTest, TransformsPlaceObjectsUnderTheirParents) {
   eng::Transform* c = roots[0]->transform()->Find("C");
   ASSERT_NE(c, nullptr);
   EXPECT_TRUE(c->position() == eng::Vector3(2, 1, 0));
+}
+
+}  // namespace
+}  // namespace sertest
+
+namespace sertest {
+namespace {
+
+TEST_F(SceneLoadTest, TransformSubclassesAreCreatedReadCopiedAndWritten) {
+  auto roots = Load(R"({"objects": [{"id": 1, "name": "Panel",
+      "transform": {"type": "WideTransform", "position": [1, 0, 0], "width": 320},
+      "components": [{"type": "AllFields", "tr": {"ref": 1, "component": "WideTransform"}}]}]})");
+  ASSERT_EQ(roots.size(), 1u);
+  auto* wide = dynamic_cast<WideTransform*>(roots[0]->transform());
+  ASSERT_NE(wide, nullptr);
+  EXPECT_FLOAT_EQ(wide->width, 320);
+  EXPECT_EQ(roots[0]->GetComponent<AllFields>()->tr.Get(), wide);
+  GameObject* copy = eng::Instantiate(roots[0]);
+  auto* copied = dynamic_cast<WideTransform*>(copy->transform());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FLOAT_EQ(copied->width, 320);
+  EXPECT_EQ(copy->GetComponent<AllFields>()->tr.Get(), copied);
+  auto j = eng::ToJson(*roots[0]);
+  EXPECT_EQ(j["transform"]["type"], "WideTransform");
+  EXPECT_EQ(j["transform"]["width"], 320);
+  EXPECT_EQ(j["components"][0]["tr"], nlohmann::json({{"ref", 1}}));  // the transform, whatever its type
 }
 
 }  // namespace

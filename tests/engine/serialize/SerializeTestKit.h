@@ -120,6 +120,14 @@ class DerivedPart : public BasePart {
   float extra = 0;
 };
 
+// A Transform subclass with a field of its own, as UI layouts have.
+class WideTransform : public eng::Transform {
+  ENG_REFLECT(WideTransform, eng::Transform, FIELDS(width));
+
+ public:
+  float width = 0;
+};
+
 class SerializeTest : public eng::test::EngineFixture {
  protected:
   void SetUp() override {
