@@ -258,7 +258,6 @@ void GLRenderDevice::BeginFrame(int width, int height) {
   resolved_ = false;
   SetScissor(0, 0, -1, -1);
   SetViewport(0, 0, width_, height_);
-  stats() = RenderStats{};
 }
 
 void GLRenderDevice::Resolve() {

@@ -47,6 +47,7 @@ struct RenderStats {
   int drawCalls = 0;
   int programSwitches = 0;
   int textureBinds = 0;
+  int materialBinds = 0;  // counted by the renderer: material values uploaded
   int vertices = 0;
 };
 

@@ -122,6 +122,7 @@ void RenderSystem::DrawFrame() {
   }
   RenderDevice& dev = *device_;
   dev.BeginFrame(frameW_, frameH_);
+  dev.stats() = RenderStats{};
   dev.Clear(true, letterbox_, true);
   std::vector<Camera*> cams = Camera::allCameras();
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
@@ -250,6 +251,7 @@ void RenderSystem::DrawItems(DrawList& list, std::vector<DrawItem*>& items) {
     const void* want[3] = {item->material, item->slotBlock, item->rendererBlock};
     if (boundProgram != prog->id || !std::equal(want, want + 3, bound)) {
       sh->Bind(dev, *prog, item->material->values(), item->slotBlock, item->rendererBlock);
+      ++dev.stats().materialBinds;
       std::copy(want, want + 3, bound);
       boundProgram = prog->id;
     }

@@ -5,6 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/World.h"
 
 namespace eng {
 
@@ -18,7 +19,11 @@ std::vector<Renderer*>& Renderer::Enabled() {
 void Renderer::CaptureScreenshot(const std::filesystem::path& path) { RenderSystem::Get().CaptureScreenshot(path); }
 
 const std::vector<Renderer*>& Renderer::AllEnabled() { return Enabled(); }
-void Renderer::OnEnable() { Enabled().push_back(this); }
+void Renderer::OnEnable() {
+  // The render system samples trails and draws; make sure it takes part in the frame.
+  if (World* w = World::TryGet(); w && !w->FindSystem<RenderSystem>()) w->GetSystem<RenderSystem>();
+  Enabled().push_back(this);
+}
 void Renderer::OnDisable() { std::erase(Enabled(), this); }
 
 // ============================================================ materials

@@ -1,0 +1,128 @@
+// Without a GPU the whole draw path still runs on the null device: headless frames skip drawing
+// unless asked, opaque draws are grouped by material, and UI quads merge into few draw calls.
+#include <gtest/gtest.h>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/UIBatch.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace eng::test {
+namespace {
+
+class HeadlessDrawTest : public RenderFixture {};
+
+TEST_F(HeadlessDrawTest, HeadlessFramesDrawNothingUnlessAsked) {
+  MakeCamera({0, 1, -5}, {0, 0, 0});
+  MakeMesh("Box", "cube", Lit(Color::red()), {0, 0, 0});
+  RenderSystem& rs = RenderSystem::Get();
+  Step(3);
+  EXPECT_FALSE(rs.hasGpu());
+  EXPECT_EQ(rs.lastFrameStats().drawCalls, 0);
+  rs.SetDrawHeadless(true);
+  Step();
+  EXPECT_GT(rs.lastFrameStats().drawCalls, 0);
+  EXPECT_FALSE(rs.hasGpu()) << "drawing headless does not open a window";
+}
+
+TEST_F(HeadlessDrawTest, OpaqueDrawsAreGroupedByMaterial) {
+  MakeCamera({0, 5, -20}, {10, 0, 0});
+  auto red = Lit(Color::red()), blue = Lit(Color::blue());
+  for (int i = 0; i < 40; ++i) MakeMesh("Box", i % 3 ? "cube" : "sphere", i % 2 ? red : blue, {i * 0.5f - 10, 0, 0});
+  RenderSettings::SetShadowColor(Color(0, 0, 0, 0));
+  RenderSystem& rs = RenderSystem::Get();
+  rs.SetDrawHeadless(true);
+  Step();
+  const RenderStats& s = rs.lastFrameStats();
+  EXPECT_EQ(s.materialBinds, 2) << "40 interleaved objects, two materials";
+  // 40 bodies + 40 outlines + the sky.
+  EXPECT_EQ(s.drawCalls, 81);
+
+  // A property block makes that renderer's values its own, so it binds separately.
+  MaterialPropertyBlock b;
+  b.SetColor("_BaseColor", Color::green());
+  Renderer::AllEnabled()[3]->SetPropertyBlock(b);
+  Step();
+  EXPECT_EQ(rs.lastFrameStats().materialBinds, 3);
+}
+
+TEST_F(HeadlessDrawTest, UIQuadsMergeUntilTheTextureOrClipChanges) {
+  UIBatch ui;
+  Texture2D atlas(8, 8, TextureFormat::Alpha8);
+  for (int i = 0; i < 10; ++i) ui.DrawTexture({i * 20.0f, 0, 16, 16}, &atlas, Color::black());
+  EXPECT_EQ(ui.batches().size(), 1u);
+  ui.DrawRect({0, 100, 500, 200}, Color::white());
+  ui.PushClip({0, 0, 100, 100});
+  ui.PushClip({50, 50, 100, 100});
+  EXPECT_EQ(ui.currentClip(), Rect(50, 50, 50, 50)) << "nested clips intersect";
+  ui.DrawRect({0, 0, 1080, 1920}, Color::red());
+  ui.PopClip();
+  ui.DrawRect({0, 0, 10, 10}, Color::red());
+  ui.PopClip();
+  ASSERT_EQ(ui.batches().size(), 4u);
+  EXPECT_EQ(ui.batches()[0].indexCount, 60u);
+  EXPECT_TRUE(ui.batches()[2].clipped);
+  EXPECT_EQ(ui.batches()[3].clip, Rect(0, 0, 100, 100));
+  ui.PopClip();
+  EXPECT_TRUE(log.Contains(LogType::Warning, "RENDER: UI PopClip without PushClip"));
+
+  const uint32_t bad[3] = {0, 1, 7};
+  RenderVertex verts[3];
+  ui.DrawTriangles(verts, bad, nullptr);
+  EXPECT_TRUE(log.Contains(LogType::Error, "RENDER: UI triangles index 7"));
+  EXPECT_EQ(ui.batches().size(), 4u);
+}
+
+TEST_F(HeadlessDrawTest, OverlaysRunInOrderEveryDrawnFrame) {
+  RenderSystem& rs = RenderSystem::Get();
+  rs.SetDrawHeadless(true);
+  std::vector<int> calls;
+  rs.AddOverlay(5, [&](UIBatch&) { calls.push_back(5); });
+  int id = rs.AddOverlay(-1, [&](UIBatch& ui) {
+    calls.push_back(-1);
+    ui.DrawRect({0, 0, 10, 10}, Color::white());
+  });
+  rs.AddOverlay(5, [&](UIBatch&) { calls.push_back(6); });
+  Step();
+  EXPECT_EQ(calls, (std::vector<int>{-1, 5, 6}));
+  EXPECT_EQ(rs.lastFrameStats().drawCalls, 1);
+  rs.RemoveOverlay(id);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<int>{5, 6}));
+}
+
+TEST_F(HeadlessDrawTest, TrailsRecordTheirPathAndForgetOldPoints) {
+  GameObject* go = GameObject::Create("Bullet");
+  auto* trail = go->AddComponent<TrailRenderer>();
+  trail->SetTime(0.5f);
+  trail->SetMinVertexDistance(0.1f);
+  for (int i = 0; i < 30; ++i) {
+    go->transform()->SetPosition({i * 0.2f, 0, 0});
+    Step();
+  }
+  // 30 frames of 1/60 s: only the points of the last half second remain.
+  EXPECT_GE(trail->positionCount(), 29);
+  EXPECT_LE(trail->positionCount(), 31);
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_EQ(trail->positionCount(), 1) << "standing still, only the newest point stays";
+  go->transform()->SetPosition({9, 0, 0});
+  trail->Clear();
+  EXPECT_EQ(trail->positionCount(), 0);
+  Step();
+  EXPECT_EQ(trail->GetPosition(0), Vector3(9, 0, 0));
+}
+
+TEST_F(HeadlessDrawTest, LinePositionsOutsideTheCountAreRefused) {
+  auto* line = GameObject::Create("Stream")->AddComponent<LineRenderer>();
+  EXPECT_EQ(line->positionCount(), 2);
+  line->SetPosition(1, {0, -2, 0});
+  line->SetPosition(2, {0, -3, 0});
+  EXPECT_TRUE(log.Contains(LogType::Error, "RENDER: LineRenderer on 'Stream': position index 2"));
+  EXPECT_EQ(line->GetPosition(1), Vector3(0, -2, 0));
+  line->SetWidth(0.2f);
+  EXPECT_EQ(line->bounds().size().y, 2.2f);
+}
+
+}  // namespace
+}  // namespace eng::test

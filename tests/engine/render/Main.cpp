@@ -1,0 +1,20 @@
+// The render tests' main: GoogleTest, plus leak-check settings for the GL driver.
+//
+// Mesa's drivers keep a few allocations for the life of the process and are unloaded before the
+// leak check runs, which leaves their frames anonymous. Keeping them loaded (RTLD_NODELETE) lets
+// the suppressions below name them, so our own leaks still fail the run.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:kms_swrast_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libglapi.so\n"
+         "leak:libgbm.so\nleak:libX11.so\nleak:libSDL2\n";
+}
+
+int main(int argc, char** argv) {
+  for (const char* lib : {"libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                          "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so", "libglapi.so.0", "libgbm.so.1"})
+    dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

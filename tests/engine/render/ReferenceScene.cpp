@@ -1,0 +1,214 @@
+#include "tests/engine/render/ReferenceScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
+
+namespace eng::test {
+namespace {
+
+std::shared_ptr<Material> Lit(Color c, float outline = 3.0f) {
+  auto m = Material::Create("Stretchy/Lit");
+  m->SetColor("_BaseColor", c);
+  m->SetFloat("_OutlineWidth", outline);
+  return m;
+}
+
+MeshRenderer* Shape(const char* name, const char* mesh, std::shared_ptr<Material> mat, Vector3 pos, Vector3 scale,
+                    Vector3 euler = Vector3::zero(), Transform* parent = nullptr) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(pos);
+  go->transform()->SetLocalScale(scale);
+  go->transform()->SetLocalEulerAngles(euler);
+  go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin(mesh));
+  auto* r = go->AddComponent<MeshRenderer>();
+  r->SetSharedMaterial(std::move(mat));
+  return r;
+}
+
+// A glass with liquid inside: the liquid is a slightly smaller cylinder with the liquid shader.
+void Glass(const char* name, Vector3 pos, Color tint, Color top, float fill) {
+  auto liquid = Material::Create("Stretchy/Liquid");
+  liquid->SetColor("_Tint", tint);
+  liquid->SetColor("_TopColor", top);
+  liquid->SetFloat("_FillAmount", fill);
+  Shape(name, "cylinder", liquid, pos + Vector3(0, -0.02f, 0), {0.6f, 0.86f, 0.6f});
+  auto glass = Material::Create("Stretchy/Lit");
+  glass->SetColor("_BaseColor", Color(0.75f, 0.9f, 1.0f, 0.22f));
+  glass->SetFloat("_Surface", 1);
+  glass->SetFloat("_Cull", 0);
+  glass->SetFloat("_RimStrength", 0.9f);
+  auto* g = Shape("Glass", "cylinder", glass, pos, {0.7f, 0.9f, 0.7f});
+  g->SetCastShadows(true);
+}
+
+// Rounded rectangle and circle sprites made in code (white, soft edges).
+std::shared_ptr<Sprite> RoundedSprite(int size, float radius) {
+  auto t = std::make_shared<Texture2D>(size, size);
+  t->SetWrapMode(TextureWrapMode::Clamp);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float px = x + 0.5f, py = y + 0.5f;
+      float cx = std::clamp(px, radius, size - radius), cy = std::clamp(py, radius, size - radius);
+      float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+      t->SetPixel(x, y, Color(1, 1, 1, std::clamp(radius - d + 0.5f, 0.0f, 1.0f)));
+    }
+  t->Apply();
+  float b = radius + 2;
+  return Sprite::Create(t, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), {0.5f, 0.5f}, 100,
+                        Vector4(b, b, b, b));
+}
+
+}  // namespace
+
+void ReferenceScene::Build() {
+  BuildWorld();
+  BuildUI();
+}
+
+void ReferenceScene::BuildWorld() {
+  RenderSettings::SetAmbientLight(Color(0.62f, 0.6f, 0.82f, 1));
+  RenderSettings::SetSkyColors(Color(0.49f, 0.77f, 1.0f, 1), Color(1.0f, 0.87f, 0.77f, 1));
+  RenderSettings::SetShadowColor(Color(0.22f, 0.18f, 0.42f, 0.32f));
+  RenderSettings::SetShadowPlaneHeight(0.0f);
+
+  GameObject* camGo = GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->transform()->SetPosition({0, 4.6f, -8.6f});
+  camGo->transform()->SetEulerAngles({22, 0, 0});
+  camGo->AddComponent<Camera>()->SetFieldOfView(46);
+
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform()->SetEulerAngles({52, -35, 0});
+  sun->AddComponent<Light>()->SetColor(Color(1.0f, 0.96f, 0.9f, 1));
+
+  // Ground and a table top.
+  Shape("Grass", "plane", Lit(Color(0.56f, 0.86f, 0.52f), 0), {0, 0, 2}, {1.4f, 1, 1.4f});
+  Shape("Table", "cube", Lit(Color(1.0f, 0.72f, 0.45f)), {0, 0.35f, 0.4f}, {4.6f, 0.7f, 2.2f});
+  Shape("Cloth", "cube", Lit(Color(1.0f, 0.45f, 0.45f), 0), {0, 0.715f, 0.4f}, {4.7f, 0.03f, 0.9f});
+
+  // Two glasses at two fill levels: the surface sits at -_FillAmount (object units, -1..1).
+  Glass("Milk", {-0.9f, 1.62f, 0.4f}, Color(1.0f, 0.99f, 0.96f), Color(0.86f, 0.9f, 1.0f), 0.35f);
+  Glass("Juice", {0.95f, 1.62f, 0.4f}, Color(1.0f, 0.6f, 0.12f), Color(1.0f, 0.86f, 0.45f), -0.55f);
+
+  // The milk carton tilted over the left glass, and the stream it pours.
+  auto* carton = Shape("Carton", "cube", Lit(Color(0.35f, 0.6f, 1.0f)), {-2.05f, 3.45f, 0.4f}, {0.7f, 1.1f, 0.7f},
+                       {0, 0, -58});
+  Shape("Cap", "cylinder", Lit(Color(1, 1, 1)), {0, 0.6f, 0}, {0.4f, 0.08f, 0.4f}, Vector3::zero(),
+        carton->transform());
+  Shape("Label", "cube", Lit(Color(1, 1, 1), 0), {0, 0, -0.51f}, {0.8f, 0.4f, 0.02f}, Vector3::zero(),
+        carton->transform());
+  auto* stream = GameObject::Create("Stream")->AddComponent<LineRenderer>();
+  stream->SetPositionCount(3);
+  stream->SetPosition(0, {-1.45f, 3.75f, 0.4f});
+  stream->SetPosition(1, {-1.0f, 3.3f, 0.4f});
+  stream->SetPosition(2, {-0.9f, 2.0f, 0.4f});
+  stream->SetStartWidth(0.16f);
+  stream->SetEndWidth(0.11f);
+  stream->SetColor(Color(1, 1, 1, 0.95f));
+
+  // The stretchy arm: a pink tube of beads curling in from the right, ending in a round hand.
+  auto skin = Lit(Color(1.0f, 0.58f, 0.66f));
+  const int beads = 16;
+  for (int i = 0; i < beads; ++i) {
+    float t = static_cast<float>(i) / (beads - 1);
+    Vector3 p(3.4f - 2.1f * t, 2.0f + 1.4f * std::sin(t * 2.6f), 1.6f - 1.4f * t);
+    float s = 0.42f - 0.08f * t;
+    Shape("Arm", "sphere", skin, p, {s, s, s});
+  }
+  Shape("Hand", "sphere", skin, {1.25f, 3.1f, 0.25f}, {0.62f, 0.55f, 0.55f});
+  // Its owner: a yellow bean with eyes, peeking in.
+  auto* body = Shape("Buddy", "capsule", Lit(Color(1.0f, 0.84f, 0.25f)), {3.3f, 1.15f, 2.2f}, {1.3f, 1.15f, 1.3f});
+  for (float side : {-1.0f, 1.0f}) {
+    Shape("Eye", "sphere", Lit(Color(1, 1, 1), 2), {side * 0.18f, 0.5f, -0.38f}, {0.26f, 0.3f, 0.14f},
+          Vector3::zero(), body->transform());
+    Shape("Pupil", "sphere", Lit(Color(0.12f, 0.1f, 0.2f), 0), {side * 0.17f, 0.49f, -0.45f}, {0.12f, 0.15f, 0.06f},
+          Vector3::zero(), body->transform());
+  }
+
+  // Toys on the grass.
+  Shape("Ball", "sphere", Lit(Color(1.0f, 0.35f, 0.35f)), {-0.3f, 0.45f, -1.9f}, {0.9f, 0.9f, 0.9f});
+  Shape("Block", "cube", Lit(Color(0.55f, 0.5f, 1.0f)), {-2.5f, 0.4f, -1.3f}, {0.8f, 0.8f, 0.8f}, {0, 28, 0});
+  Shape("Drum", "cylinder", Lit(Color(0.3f, 0.85f, 0.85f)), {2.2f, 0.3f, -1.5f}, {0.7f, 0.3f, 0.7f});
+
+  // A coin with a trail that has flown in an arc (recorded over the frames the test steps).
+  auto* coin = Shape("Coin", "cylinder", Lit(Color(1.0f, 0.82f, 0.1f)), {0, 0, 0}, {0.5f, 0.06f, 0.5f}, {90, 0, 0});
+  auto* trail = coin->gameObject()->AddComponent<TrailRenderer>();
+  trail->SetTime(2.0f);
+  trail->SetStartWidth(0.22f);
+  trail->SetEndWidth(0.0f);
+  trail->SetStartColor(Color(1.0f, 0.95f, 0.5f, 0.9f));
+  trail->SetEndColor(Color(1.0f, 0.8f, 0.3f, 0.0f));
+}
+
+void ReferenceScene::BuildUI() {
+  rounded_ = RoundedSprite(96, 40);
+  circle_ = RoundedSprite(128, 64);
+  text_ = std::make_shared<TestText>();
+  text_->Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 64);
+  auto rounded = rounded_, circle = circle_;
+  auto text = text_;
+  overlay_ = RenderSystem::Get().AddOverlay(0, [rounded, circle, text](UIBatch& ui) {
+    const Color ink(0.25f, 0.2f, 0.4f, 1), shadow(0.2f, 0.15f, 0.35f, 0.35f);
+    // Top bar: level label, coin counter, pause button.
+    ui.DrawSliced({40, 1712, 1000, 170}, *rounded, Color(0.2f, 0.15f, 0.35f, 0.18f));
+    ui.DrawSliced({40, 1724, 1000, 160}, *rounded, Color(1, 1, 1, 0.92f));
+    text->DrawCentered(ui, 540, 1775, "LEVEL 12", 68, ink, Color(0, 0, 0, 0));
+    ui.DrawSprite({76, 1760, 88, 88}, *circle, Color(1.0f, 0.78f, 0.1f, 1));
+    ui.DrawSprite({92, 1776, 56, 56}, *circle, Color(1.0f, 0.9f, 0.4f, 1));
+    text->Draw(ui, 180, 1780, "1250", 56, ink);
+    ui.DrawSliced({896, 1758, 110, 92}, *rounded, Color(0.45f, 0.75f, 1.0f, 1));
+    ui.DrawRect({932, 1782, 14, 44}, Color::white());
+    ui.DrawRect({956, 1782, 14, 44}, Color::white());
+
+    // Progress under the bar, clipped to its track.
+    Rect track(190, 1640, 700, 44);
+    ui.DrawSliced(track, *rounded, Color(0.2f, 0.15f, 0.35f, 0.3f), 0.5f);
+    ui.PushClip({track.x, track.y, track.width * 0.62f, track.height});
+    ui.DrawSliced(track, *rounded, Color(0.45f, 0.9f, 0.35f, 1), 0.5f);
+    ui.DrawSliced({track.x, track.y + 24, track.width, 14}, *rounded, Color(1, 1, 1, 0.35f), 0.15f);
+    ui.PopClip();
+
+    // A radial timer: a pie of triangles over a circle.
+    Vector2 c(960, 1520);
+    ui.DrawSprite({c.x - 70, c.y - 70, 140, 140}, *circle, Color(1, 1, 1, 0.9f));
+    std::vector<RenderVertex> pie;
+    std::vector<uint32_t> idx;
+    const int steps = 48;
+    const float fill = 0.7f;
+    RenderVertex centre;
+    centre.position = {c.x, c.y, 0};
+    centre.color = Color(1.0f, 0.45f, 0.5f, 1);
+    centre.uv = {0.5f, 0.5f};
+    pie.push_back(centre);
+    for (int i = 0; i <= steps; ++i) {
+      float a = Mathf::PI * 0.5f - fill * Mathf::PI * 2.0f * i / steps;
+      RenderVertex v = centre;
+      v.position = {c.x + 54 * std::cos(a), c.y + 54 * std::sin(a), 0};
+      pie.push_back(v);
+      if (i > 0) idx.insert(idx.end(), {0u, static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
+    }
+    ui.DrawTriangles(pie, idx, nullptr);
+    text->DrawCentered(ui, c.x, c.y - 16, "7", 48, Color::white(), shadow);
+
+    // The big button.
+    ui.DrawSliced({230, 130, 620, 180}, *rounded, Color(0.85f, 0.35f, 0.1f, 1));
+    ui.DrawSliced({230, 146, 620, 170}, *rounded, Color(1.0f, 0.56f, 0.2f, 1));
+    ui.DrawSliced({262, 240, 556, 56}, *rounded, Color(1, 1, 1, 0.22f), 0.6f);
+    text->DrawCentered(ui, 540, 205, "TAP TO POUR", 64, Color::white(), shadow);
+  });
+}
+
+}  // namespace eng::test
