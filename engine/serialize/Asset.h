@@ -58,6 +58,20 @@ class Asset {
 
 namespace detail {
 void LogAssetError(const std::string& error);
+bool SaveDataAsset(const std::string& path, const TypeInfo& type, FunctionRef<void(Json&, WriteContext&)> write,
+                   std::string& error);
+}  // namespace detail
+
+// Writes the asset's current values back to its file (atomically), with its "type"; the cached
+// object stays the one every handle shares. False with `error` when it cannot be written.
+template <typename T>
+bool SaveAsset(const Asset<T>& asset, std::string& error) {
+  if (!asset) {
+    error = "an empty asset handle cannot be saved";
+    return false;
+  }
+  return detail::SaveDataAsset(asset.path(), TypeOf<T>(),
+                               [&](Json& out, WriteContext& ctx) { Codec<T>::Write(out, *asset, ctx); }, error);
 }
 template <typename T>
 void Asset<T>::LogLoadError(const std::string& error) {

@@ -131,6 +131,12 @@ class Parser {
 
   bool Objects(const Json& j, std::vector<ObjectDesc>& out) {
     if (!j.is_array()) return ctx_.Fail("expected a list of objects, found " + Kind(j));
+    // Creating and walking the tree recurse; a bound keeps a hostile file from the stack's end.
+    if (++depth_ > kMaxDepth) return ctx_.Fail("objects are nested more than " + std::to_string(kMaxDepth) + " deep");
+    struct Leave {
+      int& d;
+      ~Leave() { --d; }
+    } leave{depth_};
     out.resize(j.size());  // sized once: ids point at the elements
     for (size_t i = 0; i < j.size(); ++i) {
       ReadContext::Scope at(ctx_, i);
@@ -278,8 +284,10 @@ class Parser {
     return true;
   }
 
+  static constexpr int kMaxDepth = 200;
   ReadContext& ctx_;
   std::unordered_map<int, const ObjectDesc*>& ids_;
+  int depth_ = 0;
 };
 
 }  // namespace

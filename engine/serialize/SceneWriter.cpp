@@ -9,6 +9,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/Transform.h"
+#include "engine/serialize/Asset.h"
 #include "engine/serialize/Codec.h"
 #include "engine/serialize/FileModel.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -138,6 +139,17 @@ std::string SceneToJsonText(const Scene& scene, std::vector<std::string>* warnin
 bool SaveScene(const Scene& scene, const std::string& path, std::string& error) {
   return WriteFileAtomically(path, SceneToJsonText(scene), error);
 }
+
+namespace detail {
+bool SaveDataAsset(const std::string& path, const TypeInfo& type, FunctionRef<void(Json&, WriteContext&)> write,
+                   std::string& error) {
+  WriteContext ctx;
+  Json out = Json::object();
+  write(out, ctx);
+  out["type"] = type.name;
+  return WriteFileAtomically(path, out.dump(2) + "\n", error);
+}
+}  // namespace detail
 
 bool SaveTemplate(const GameObject& root, const std::string& path, std::string& error) {
   return WriteFileAtomically(path, ToJsonText(root), error);

@@ -117,6 +117,16 @@ TEST_F(LoadErrorTest, ABadSceneThroughTheSceneManagerLogsOnceAndTheGameGoesOn) {
   }
 }
 
+TEST_F(LoadErrorTest, AbsurdlyDeepNestingIsRefused) {
+  std::string text = "{\"objects\": [";
+  for (int i = 0; i < 5000; ++i) text += "{\"name\": \"n\", \"children\": [";
+  for (int i = 0; i < 5000; ++i) text += "]}";
+  text += "]}";
+  std::string error;
+  EXPECT_TRUE(eng::LoadObjectsText(text, "deep.json", error).empty());
+  EXPECT_NE(error.find("nested more than 200 deep"), std::string::npos) << error.substr(0, 200);
+}
+
 TEST_F(LoadErrorTest, CommentKeysAreIgnoredEverywhere) {
   auto roots = Load(R"({"_note": "x", "objects": [{"_why": 1, "id": 1, "name": "A",
       "transform": {"_t": 0, "position": [1, 0, 0]},

@@ -124,6 +124,16 @@ TEST_F(RoundTripTest, DataAssetsAreLoadedOnceAndShared) {
   auto b = eng::Asset<Stats>::Load("data/S.json");
   ASSERT_TRUE(a);
   EXPECT_EQ(a.get(), b.get());
+  // Saving writes the shared object's values; a fresh load reads them back.
+  a->hp = 12;
+  std::string saveError;
+  ASSERT_TRUE(eng::SaveAsset(a, saveError)) << saveError;
+  eng::ClearContentCaches();
+  auto reloaded = eng::Asset<Stats>::Load("data/S.json");
+  ASSERT_TRUE(reloaded);
+  EXPECT_NE(reloaded.get(), a.get());
+  EXPECT_EQ(reloaded->hp, 12);
+  EXPECT_EQ(reloaded->label, "from file");
   Write("data/Typed.json", R"({"type": "Stats", "hp": 1})");
   EXPECT_EQ(eng::Asset<Stats>::Load("data/Typed.json")->hp, 1);
   Write("data/Wrong.json", R"({"type": "Counter", "hp": 1})");
