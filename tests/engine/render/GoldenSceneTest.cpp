@@ -72,7 +72,7 @@ TEST_F(GoldenSceneTest, ReferenceSceneMatchesItsGoldenImage) {
   Transform* coin = GameObject::Find("Coin")->transform();
   for (int i = 0; i <= 40; ++i) {
     float t = i / 40.0f;
-    coin->SetPosition({-2.6f + 4.2f * t, 5.6f + 1.1f * std::sin(t * 3.1f) - 0.6f * t, -0.8f});
+    coin->SetPosition({2.6f - 3.0f * t, 2.4f + 2.2f * std::sin(t * 2.2f), -2.6f});
     coin->SetEulerAngles({90, 0, 20 + 200 * t});
     Step();
   }

@@ -71,6 +71,40 @@ std::shared_ptr<Sprite> RoundedSprite(int size, float radius) {
                         Vector4(b, b, b, b));
 }
 
+// A round tube along a path (radius from r0 to r1), with smooth normals worked out by the mesh.
+std::shared_ptr<Mesh> Tube(const std::vector<Vector3>& path, float r0, float r1) {
+  const int sides = 16;
+  std::vector<Vector3> verts;
+  std::vector<int> tris;
+  const int n = static_cast<int>(path.size());
+  for (int i = 0; i < n; ++i) {
+    Vector3 along = (path[std::min(i + 1, n - 1)] - path[std::max(i - 1, 0)]).normalized();
+    Vector3 side = Vector3::Cross(along, Vector3::forward()).normalized();
+    Vector3 up = Vector3::Cross(side, along).normalized();
+    float r = r0 + (r1 - r0) * i / (n - 1.0f);
+    for (int k = 0; k < sides; ++k) {
+      float a = Mathf::PI * 2 * k / sides;
+      verts.push_back(path[i] + (side * std::cos(a) + up * std::sin(a)) * r);
+    }
+  }
+  for (int i = 0; i + 1 < n; ++i)
+    for (int k = 0; k < sides; ++k) {
+      int a = i * sides + k, b = i * sides + (k + 1) % sides, c = a + sides, d = b + sides;
+      tris.insert(tris.end(), {a, c, d, a, d, b});
+    }
+  auto mesh = std::make_shared<Mesh>("arm");
+  mesh->SetVertices(verts);
+  mesh->SetTriangles(tris);
+  mesh->RecalculateNormals();
+  // Wound the other way round on this path? Flip so the faces point out.
+  if (Vector3::Dot(mesh->normals()[0], verts[0] - path[0]) < 0) {
+    for (size_t t = 0; t < tris.size(); t += 3) std::swap(tris[t + 1], tris[t + 2]);
+    mesh->SetTriangles(tris);
+    mesh->RecalculateNormals();
+  }
+  return mesh;
+}
+
 }  // namespace
 
 void ReferenceScene::Build() {
@@ -86,16 +120,16 @@ void ReferenceScene::BuildWorld() {
 
   GameObject* camGo = GameObject::Create("Main Camera");
   camGo->SetTag("MainCamera");
-  camGo->transform()->SetPosition({0, 4.6f, -8.6f});
-  camGo->transform()->SetEulerAngles({22, 0, 0});
-  camGo->AddComponent<Camera>()->SetFieldOfView(46);
+  camGo->transform()->SetPosition({0, 6.3f, -11.2f});
+  camGo->transform()->SetEulerAngles({25, 0, 0});
+  camGo->AddComponent<Camera>()->SetFieldOfView(44);
 
   GameObject* sun = GameObject::Create("Sun");
   sun->transform()->SetEulerAngles({52, -35, 0});
   sun->AddComponent<Light>()->SetColor(Color(1.0f, 0.96f, 0.9f, 1));
 
   // Ground and a table top.
-  Shape("Grass", "plane", Lit(Color(0.56f, 0.86f, 0.52f), 0), {0, 0, 2}, {1.4f, 1, 1.4f});
+  Shape("Grass", "plane", Lit(Color(0.56f, 0.86f, 0.52f), 0), {0, 0, 2}, {3, 1, 3});
   Shape("Table", "cube", Lit(Color(1.0f, 0.72f, 0.45f)), {0, 0.35f, 0.4f}, {4.6f, 0.7f, 2.2f});
   Shape("Cloth", "cube", Lit(Color(1.0f, 0.45f, 0.45f), 0), {0, 0.715f, 0.4f}, {4.7f, 0.03f, 0.9f});
 
@@ -104,7 +138,7 @@ void ReferenceScene::BuildWorld() {
   Glass("Juice", {0.95f, 1.62f, 0.4f}, Color(1.0f, 0.6f, 0.12f), Color(1.0f, 0.86f, 0.45f), -0.55f);
 
   // The milk carton tilted over the left glass, and the stream it pours.
-  auto* carton = Shape("Carton", "cube", Lit(Color(0.35f, 0.6f, 1.0f)), {-2.05f, 3.45f, 0.4f}, {0.7f, 1.1f, 0.7f},
+  auto* carton = Shape("Carton", "cube", Lit(Color(0.35f, 0.6f, 1.0f)), {-1.95f, 3.45f, 0.4f}, {0.7f, 1.1f, 0.7f},
                        {0, 0, -58});
   Shape("Cap", "cylinder", Lit(Color(1, 1, 1)), {0, 0.6f, 0}, {0.4f, 0.08f, 0.4f}, Vector3::zero(),
         carton->transform());
@@ -112,36 +146,37 @@ void ReferenceScene::BuildWorld() {
         carton->transform());
   auto* stream = GameObject::Create("Stream")->AddComponent<LineRenderer>();
   stream->SetPositionCount(3);
-  stream->SetPosition(0, {-1.45f, 3.75f, 0.4f});
-  stream->SetPosition(1, {-1.0f, 3.3f, 0.4f});
-  stream->SetPosition(2, {-0.9f, 2.0f, 0.4f});
+  stream->SetPosition(0, {-1.38f, 3.72f, 0.4f});
+  stream->SetPosition(1, {-0.98f, 3.3f, 0.4f});
+  stream->SetPosition(2, {-0.9f, 1.9f, 0.4f});
   stream->SetStartWidth(0.16f);
   stream->SetEndWidth(0.11f);
   stream->SetColor(Color(1, 1, 1, 0.95f));
 
-  // The stretchy arm: a pink tube of beads curling in from the right, ending in a round hand.
-  auto skin = Lit(Color(1.0f, 0.58f, 0.66f));
-  const int beads = 16;
-  for (int i = 0; i < beads; ++i) {
-    float t = static_cast<float>(i) / (beads - 1);
-    Vector3 p(3.4f - 2.1f * t, 2.0f + 1.4f * std::sin(t * 2.6f), 1.6f - 1.4f * t);
-    float s = 0.42f - 0.08f * t;
-    Shape("Arm", "sphere", skin, p, {s, s, s});
-  }
-  Shape("Hand", "sphere", skin, {1.25f, 3.1f, 0.25f}, {0.62f, 0.55f, 0.55f});
-  // Its owner: a yellow bean with eyes, peeking in.
-  auto* body = Shape("Buddy", "capsule", Lit(Color(1.0f, 0.84f, 0.25f)), {3.3f, 1.15f, 2.2f}, {1.3f, 1.15f, 1.3f});
+  // Its owner: a yellow bean with eyes, behind the table.
+  auto* body = Shape("Buddy", "capsule", Lit(Color(1.0f, 0.84f, 0.25f)), {2.05f, 1.3f, 2.9f}, {1.3f, 1.2f, 1.3f});
   for (float side : {-1.0f, 1.0f}) {
-    Shape("Eye", "sphere", Lit(Color(1, 1, 1), 2), {side * 0.18f, 0.5f, -0.38f}, {0.26f, 0.3f, 0.14f},
+    Shape("Eye", "sphere", Lit(Color(1, 1, 1), 2), {side * 0.19f, 0.45f, -0.4f}, {0.3f, 0.36f, 0.16f},
           Vector3::zero(), body->transform());
-    Shape("Pupil", "sphere", Lit(Color(0.12f, 0.1f, 0.2f), 0), {side * 0.17f, 0.49f, -0.45f}, {0.12f, 0.15f, 0.06f},
+    Shape("Pupil", "sphere", Lit(Color(0.12f, 0.1f, 0.2f), 0), {side * 0.17f, 0.42f, -0.48f}, {0.15f, 0.19f, 0.06f},
           Vector3::zero(), body->transform());
   }
+  // The stretchy arm: a tube mesh built in code along a curve, reaching over the juice glass.
+  auto skin = Lit(Color(1.0f, 0.58f, 0.66f));
+  std::vector<Vector3> path;
+  for (int i = 0; i <= 24; ++i) {
+    float t = i / 24.0f;
+    Vector3 a(1.55f, 1.5f, 2.75f), b(1.15f, 3.9f, 1.7f), c(1.0f, 2.95f, 0.45f);
+    path.push_back(a * ((1 - t) * (1 - t)) + b * (2 * t * (1 - t)) + c * (t * t));
+  }
+  auto* arm = Shape("Arm", "cube", skin, Vector3::zero(), Vector3::one());
+  arm->GetComponent<MeshFilter>()->SetSharedMesh(Tube(path, 0.2f, 0.15f));
+  Shape("Hand", "sphere", skin, {1.0f, 2.92f, 0.42f}, {0.48f, 0.4f, 0.44f});
 
   // Toys on the grass.
-  Shape("Ball", "sphere", Lit(Color(1.0f, 0.35f, 0.35f)), {-0.3f, 0.45f, -1.9f}, {0.9f, 0.9f, 0.9f});
-  Shape("Block", "cube", Lit(Color(0.55f, 0.5f, 1.0f)), {-2.5f, 0.4f, -1.3f}, {0.8f, 0.8f, 0.8f}, {0, 28, 0});
-  Shape("Drum", "cylinder", Lit(Color(0.3f, 0.85f, 0.85f)), {2.2f, 0.3f, -1.5f}, {0.7f, 0.3f, 0.7f});
+  Shape("Ball", "sphere", Lit(Color(1.0f, 0.35f, 0.35f)), {-0.35f, 0.45f, -2.3f}, {0.9f, 0.9f, 0.9f});
+  Shape("Block", "cube", Lit(Color(0.55f, 0.5f, 1.0f)), {-2.0f, 0.4f, -1.7f}, {0.8f, 0.8f, 0.8f}, {0, 28, 0});
+  Shape("Drum", "cylinder", Lit(Color(0.3f, 0.85f, 0.85f)), {1.75f, 0.3f, -2.0f}, {0.8f, 0.3f, 0.8f});
 
   // A coin with a trail that has flown in an arc (recorded over the frames the test steps).
   auto* coin = Shape("Coin", "cylinder", Lit(Color(1.0f, 0.82f, 0.1f)), {0, 0, 0}, {0.5f, 0.06f, 0.5f}, {90, 0, 0});
