@@ -25,6 +25,8 @@ const BadFile kBadFiles[] = {
      "object 'C': /objects/0/children/0/components/0/go: reference to missing id 99"},
     {R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "AllFields", "counter": {"ref": 1}}]}]})",
      "/counter: object 'A' (id 1) has no Counter component"},
+    {R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "Probe"}, {"type": "AllFields", "counter": {"ref": 1, "component": "Probe"}}]}]})",
+     "/counter: 'Probe' is not a Counter, which this field holds"},
     {R"({"objects": [{"id": 1, "name": "A"}, {"id": 1, "name": "B"}]})", "object 'B': /objects/1/id: duplicate id 1"},
     {R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "AllFields", "kind": "Huge"}]}]})",
      "/kind: unknown Kind 'Huge' (one of Small, Medium, Large)"},
