@@ -1,0 +1,2 @@
+// Registers the marker component for scene files.
+#include "game/audio/LevelSoundPlayer.h"

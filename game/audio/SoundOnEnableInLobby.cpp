@@ -1,0 +1,7 @@
+#include "game/audio/SoundOnEnableInLobby.h"
+
+#include "game/audio/SoundManager.h"
+
+void SoundOnEnableInLobby::OnEnable() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayLobbySound(soundName);
+}
