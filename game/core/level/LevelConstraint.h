@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialize/Reflect.h"
 #include "game/core/level/LevelType.h"
 
 class LevelConstraint {
+  ENG_REFLECT(LevelConstraint, void, FIELDS(bonusStep, startIndexes));
+
  public:
   std::vector<int> bonusStep{5};
   std::vector<int> startIndexes;

@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "engine/serialize/Reflect.h"
+
 enum class LevelType : int { Normal = 0, Bonus = 1 };
+ENG_ENUM(LevelType, Normal, Bonus);
 
 constexpr int kLevelTypeCount = 2;
 constexpr std::array<LevelType, kLevelTypeCount> kAllLevelTypes{LevelType::Normal, LevelType::Bonus};

@@ -1,0 +1,34 @@
+#include "game/ui/UiController.h"
+
+namespace {
+void Open(UICanvas* canvas) {
+  if (canvas) canvas->Show(true, true);
+}
+void SetActive(eng::GameObject* go, bool active) {
+  if (go) go->SetActive(active);
+}
+}  // namespace
+
+void UiController::OpenUiLose() { Open(UiLose.Get()); }
+void UiController::OpenUiComplete() { Open(_UIComplete.Get()); }
+
+void UiController::OpenUiWin(int gold) {
+  if (::UiWin* win = UiWin.Get()) {
+    win->Show(true, true);
+    win->Init(gold);
+  }
+}
+
+void UiController::OpenShopCharacter() { Open(ShopCharater.Get()); }
+void UiController::OpenLoading(bool isLoading) { SetActive(Loading.Get(), isLoading); }
+
+void UiController::SetLevelDesription() {
+  if (UILevelDescription* d = _UILevelDescription.Get()) d->SetDescription();
+}
+
+void UiController::SetLevelDescriptionOff() {
+  if (UILevelDescription* d = _UILevelDescription.Get()) d->TurnOff();
+}
+
+void UiController::ShowTutHand() { SetActive(TutHand.Get(), true); }
+void UiController::HideTutHand() { SetActive(TutHand.Get(), false); }

@@ -1,0 +1,49 @@
+#pragma once
+// Holds the main screens and offers the game controller its open and show operations.
+#include "engine/runtime/MonoBehaviour.h"
+#include "engine/serialize/Reflect.h"
+#include "game/ui/UICanvas.h"
+#include "game/ui/screens/UILevelDescription.h"
+#include "game/ui/screens/UiLose.h"
+#include "game/ui/screens/UiMainLobby.h"
+#include "game/ui/screens/UiTop.h"
+#include "game/ui/screens/UiWin.h"
+
+class UiController : public eng::MonoBehaviour {
+  ENG_REFLECT(UiController, eng::MonoBehaviour,
+              FIELDS(UiMainLobby, UiLose, UiWin, ShopCharater, UiTop, Loading, _UILevelDescription, _UIInGameBtn,
+                     _UIGetFreeSkin, _UIGetBonusLevel, _UIStory, _UIComplete, TutHand, UiRoom, questlist),
+              METHODS(OpenUiLose, OpenUiComplete, OpenShopCharacter, OpenLuckyWheel, ShowTutHand));
+
+ public:
+  void Init() {}
+  void OpenUiLose();
+  void OpenUiComplete();
+  void OpenUiWin(int gold);
+  void OpenShopCharacter();
+  // Screens of their own Parts decide what these open; until then they stay closed.
+  void OpenPopupReward() {}
+  void OpenPopupChestKey() {}
+  void OpenLuckyWheel() {}
+  void OpenLoading(bool isLoading);
+  void SetLevelDesription();
+  void SetLevelDescriptionOff();
+  void ShowTutHand();
+  void HideTutHand();
+
+  eng::Ref<::UiMainLobby> UiMainLobby;
+  eng::Ref<::UiLose> UiLose;
+  eng::Ref<::UiWin> UiWin;
+  eng::Ref<UICanvas> ShopCharater;
+  eng::Ref<::UiTop> UiTop;
+  eng::Ref<eng::GameObject> Loading;
+  eng::Ref<UILevelDescription> _UILevelDescription;
+  eng::Ref<UICanvas> _UIInGameBtn;
+  eng::Ref<UICanvas> _UIGetFreeSkin;
+  eng::Ref<UICanvas> _UIGetBonusLevel;
+  eng::Ref<UICanvas> _UIStory;
+  eng::Ref<UICanvas> _UIComplete;
+  eng::Ref<eng::GameObject> TutHand;
+  eng::Ref<UICanvas> UiRoom;
+  eng::Ref<eng::GameObject> questlist;
+};

@@ -1,0 +1,9 @@
+#include "game/ui/screens/UILevelDescription.h"
+
+#include "game/core/levels/LevelManager.h"
+
+void UILevelDescription::SetDescription() {
+  LevelManager* lm = LevelManager::Instance();
+  if (eng::Text* t = txtDescription.Get()) t->SetText(lm ? lm->GetCurrentLevelDescription() : "");
+  Show(true, true);
+}
