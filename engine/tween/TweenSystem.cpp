@@ -843,8 +843,10 @@ void TweenSystem::ChangeValues(TweenId id, TweenValueKind given, const TweenValu
 void TweenSystem::Add(TweenId sequence, TweenId child, Placement where, float at) {
   TweenRecord* s = Resolve(sequence);
   if (!s || !s->IsSequence()) return;
+  // A nested sequence is locked too, which also keeps sequences from holding each other.
   if (s->creationLocked) {
-    Debug::LogWarning("TWEEN: a sequence can only be built before it starts playing; the tween was not added");
+    Debug::LogWarning("TWEEN: a sequence can only be built before it starts playing or joins another "
+                      "sequence; the tween was not added");
     return;
   }
   TweenRecord* c = Resolve(child);

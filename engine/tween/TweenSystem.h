@@ -9,7 +9,7 @@
 // killed at its next update without OnComplete; OnKill still runs. Until then its getter and
 // setter are never called, so they may safely capture the raw pointer of that target.
 // Steady-state updates allocate nothing: callbacks are stored once and values live in the
-// records.
+// records. Main thread only.
 #include <cstdint>
 #include <deque>
 #include <string_view>

@@ -109,6 +109,14 @@ TEST_F(SequenceTest, NestedTweensBelongToTheirSequence) {
   Step(1);
   late.Append(DOLocalMoveZ(t, 1.0f, 1.0f));
   EXPECT_TRUE(log.Contains(LogType::Warning, "TWEEN: a sequence can only be built before it starts playing"));
+
+  // Sequences cannot hold each other: a nested sequence takes nothing more.
+  Sequence inside = DOTween::Sequence().AppendInterval(0.5f);
+  Sequence outside = DOTween::Sequence().Append(inside);
+  inside.Append(outside);
+  EXPECT_TRUE(inside.IsNested());
+  EXPECT_FALSE(outside.IsNested());
+  EXPECT_FLOAT_EQ(outside.Duration(), 0.5f);
 }
 
 TEST_F(SequenceTest, SequenceGoesOnWhenANestedTweensTargetDies) {
