@@ -142,9 +142,15 @@ TEST_F(SequenceTest, CallbackMayKillItsOwnSequence) {
           .AppendCallback([&] { s.Kill(); })
           .Append(DOLocalMoveX(t, 5.0f, 0.25f))
           .AppendCallback(Marker("never"));
+  // A nested tween's callback that kills everything, its own sequence included.
+  Sequence other = DOTween::Sequence()
+                       .Append(DOLocalMoveY(t, 1.0f, 0.25f).OnComplete([] { DOTween::KillAll(); }))
+                       .Append(DOLocalMoveY(t, 5.0f, 0.25f));
   Step(60);
   EXPECT_FALSE(s.IsActive());
+  EXPECT_FALSE(other.IsActive());
   EXPECT_EQ(t->localPosition().x, 1.0f);
+  EXPECT_EQ(t->localPosition().y, 1.0f);
   EXPECT_TRUE(events.empty());
 }
 
