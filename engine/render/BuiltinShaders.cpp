@@ -18,9 +18,9 @@ in vec3 a_normal;
 in vec2 a_uv;
 in vec4 a_color;
 in vec3 a_smooth;
-uniform mat4 u_Model;
+in mat4 a_model;         // per instance (identity for streamed geometry)
+in mat4 a_normalMatrix;  // inverse transpose of a_model
 uniform mat4 u_ViewProj;
-uniform mat4 u_NormalMatrix;
 )";
 
 const char* kLitVertex = R"(
@@ -30,13 +30,13 @@ out vec2 v_uv;
 out vec4 v_color;
 out float v_height;
 void main() {
-  vec4 world = u_Model * vec4(a_position, 1.0);
+  vec4 world = a_model * vec4(a_position, 1.0);
   v_world = world.xyz;
-  v_normal = mat3(u_NormalMatrix) * a_normal;
+  v_normal = mat3(a_normalMatrix) * a_normal;
   v_uv = a_uv;
   v_color = a_color;
   // Height above the object's origin in its own units, measured straight up in the world.
-  v_height = (world.y - u_Model[3].y) / max(length(u_Model[1].xyz), 1e-5);
+  v_height = (world.y - a_model[3].y) / max(length(a_model[1].xyz), 1e-5);
   gl_Position = u_ViewProj * world;
 }
 )";
@@ -130,9 +130,9 @@ const char* kOutlineVertex = R"(
 uniform vec4 u_PixelScale;
 uniform float u_OutlineWidth;
 void main() {
-  vec4 world = u_Model * vec4(a_position, 1.0);
+  vec4 world = a_model * vec4(a_position, 1.0);
   vec4 clip = u_ViewProj * world;
-  vec3 n = normalize(mat3(u_NormalMatrix) * a_smooth);
+  vec3 n = normalize(mat3(a_normalMatrix) * a_smooth);
   vec2 dir = (u_ViewProj * vec4(n, 0.0)).xy;
   float len = length(dir);
   dir = len > 1e-6 ? dir / len : vec2(0.0);
@@ -157,7 +157,7 @@ out vec4 v_color;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
-  gl_Position = u_ViewProj * (u_Model * vec4(a_position, 1.0));
+  gl_Position = u_ViewProj * (a_model * vec4(a_position, 1.0));
 }
 )";
 

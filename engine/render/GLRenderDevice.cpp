@@ -16,13 +16,14 @@ GLRenderDevice::GLRenderDevice(int msaaSamples) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::clamp(msaaSamples, 0, static_cast<int>(maxSamples));
+  glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &stream_.vao);
   glGenBuffers(1, &stream_.vbo);
   glGenBuffers(1, &stream_.ibo);
   glBindVertexArray(stream_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, stream_.vbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream_.ibo);
-  SetUpVertexLayout();
+  SetUpVertexLayout(false);
   glBindVertexArray(0);
   // Left-handed meshes keep their clockwise front faces through the view's z flip.
   glFrontFace(GL_CW);
@@ -40,6 +41,7 @@ GLRenderDevice::~GLRenderDevice() {
   glDeleteVertexArrays(1, &stream_.vao);
   glDeleteBuffers(1, &stream_.vbo);
   glDeleteBuffers(1, &stream_.ibo);
+  glDeleteBuffers(1, &instanceVbo_);
   DeleteTarget();
 }
 
@@ -51,7 +53,7 @@ std::string GLRenderDevice::description() const {
   return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) + ", " + std::to_string(samples_) + "x MSAA";
 }
 
-void GLRenderDevice::SetUpVertexLayout() {
+void GLRenderDevice::SetUpVertexLayout(bool instanced) {
   const GLsizei stride = sizeof(RenderVertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(RenderVertex, position)));
@@ -64,6 +66,25 @@ void GLRenderDevice::SetUpVertexLayout() {
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(RenderVertex, smoothNormal)));
+  if (!instanced) return;
+  // Two matrices per instance, a column per attribute (5..8 model, 9..12 normal matrix).
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  for (int i = 0; i < 8; ++i) {
+    glEnableVertexAttribArray(5 + i);
+    glVertexAttribPointer(5 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<void*>(static_cast<uintptr_t>(i) * 16));
+    glVertexAttribDivisor(5 + i, 1);
+  }
+}
+
+// Streamed geometry has no instance arrays: it reads the current attribute values, set to
+// identity matrices before every streamed draw.
+void GLRenderDevice::SetIdentityInstance() {
+  for (int i = 0; i < 8; ++i) {
+    float col[4] = {0, 0, 0, 0};
+    col[i % 4] = 1.0f;
+    glVertexAttrib4fv(5 + i, col);
+  }
 }
 
 // ============================================================ meshes
@@ -76,7 +97,7 @@ uint32_t GLRenderDevice::CreateMesh() {
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-  SetUpVertexLayout();
+  SetUpVertexLayout(true);
   glBindVertexArray(0);
   uint32_t id = nextMesh_++;
   meshes_[id] = m;
@@ -189,6 +210,8 @@ uint32_t GLRenderDevice::CreateProgram(const std::string& vertexSource, const st
   glBindAttribLocation(p, 2, "a_uv");
   glBindAttribLocation(p, 3, "a_color");
   glBindAttribLocation(p, 4, "a_smooth");
+  glBindAttribLocation(p, 5, "a_model");
+  glBindAttribLocation(p, 9, "a_normalMatrix");
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -293,6 +316,8 @@ void GLRenderDevice::EndFrame() {
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
 }
 
+void GLRenderDevice::Finish() { glFinish(); }
+
 // ============================================================ state
 
 void GLRenderDevice::SetViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
@@ -390,18 +415,30 @@ void GLRenderDevice::BindTexture(int unit, uint32_t texture) {
 
 // ============================================================ draws
 
-void GLRenderDevice::DrawMesh(uint32_t mesh, uint32_t firstIndex, uint32_t indexCount) {
+void GLRenderDevice::DrawMesh(uint32_t mesh, uint32_t firstIndex, uint32_t indexCount,
+                              std::span<const InstanceData> instances) {
   auto it = meshes_.find(mesh);
-  if (it == meshes_.end() || indexCount == 0) return;
+  if (it == meshes_.end() || indexCount == 0 || instances.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  if (instances.size_bytes() > instanceBytes_) {
+    instanceBytes_ = std::max(instances.size_bytes(), instanceBytes_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
+  } else {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);  // orphan
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data());
   glBindVertexArray(it->second.vao);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)),
+                          static_cast<GLsizei>(instances.size()));
   ++stats().drawCalls;
-  stats().vertices += static_cast<int>(indexCount);
+  stats().instances += static_cast<int>(instances.size());
+  stats().vertices += static_cast<int>(indexCount * instances.size());
 }
 
 void GLRenderDevice::DrawDynamic(std::span<const RenderVertex> vertices, std::span<const uint32_t> indices) {
   if (vertices.empty() || indices.empty()) return;
+  SetIdentityInstance();
   // Orphan the buffers so the driver need not wait for the previous draw that used them.
   glBindVertexArray(stream_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, stream_.vbo);

@@ -40,10 +40,12 @@ class GLRenderDevice final : public RenderDevice {
   void SetUniform(int location, const Vector4& value) override;
   void SetUniform(int location, const Matrix4x4& value) override;
   void BindTexture(int unit, uint32_t texture) override;
-  void DrawMesh(uint32_t mesh, uint32_t firstIndex, uint32_t indexCount) override;
+  void DrawMesh(uint32_t mesh, uint32_t firstIndex, uint32_t indexCount,
+                std::span<const InstanceData> instances) override;
   void DrawDynamic(std::span<const RenderVertex> vertices, std::span<const uint32_t> indices) override;
   bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) override;
   void EndFrame() override;
+  void Finish() override;
 
  private:
   struct GLMesh {
@@ -54,7 +56,8 @@ class GLRenderDevice final : public RenderDevice {
   void EnsureTarget(int width, int height);
   void DeleteTarget();
   void Resolve();
-  static void SetUpVertexLayout();
+  void SetUpVertexLayout(bool instanced);
+  static void SetIdentityInstance();
   static void Upload(GLMesh& m, std::span<const RenderVertex> vertices, std::span<const uint32_t> indices);
 
   int samples_;
@@ -65,6 +68,8 @@ class GLRenderDevice final : public RenderDevice {
   std::unordered_map<uint32_t, GLMesh> meshes_;
   uint32_t nextMesh_ = 1;
   GLMesh stream_;
+  uint32_t instanceVbo_ = 0;
+  size_t instanceBytes_ = 0;
   PipelineState pipeline_;
   uint32_t program_ = 0;
   uint32_t boundTextures_[8] = {};

@@ -94,20 +94,20 @@ void Lathe(Builder& b, const std::vector<Vector2>& profile, const std::vector<Ve
 
 std::shared_ptr<Mesh> MakeSphere() {
   Builder b;
-  const int rings = 17;
+  const int rings = 13;
   std::vector<Vector2> prof, norms;
   for (int i = 0; i < rings; ++i) {
     float t = -Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / (rings - 1);
     prof.push_back({0.5f * std::cos(t), 0.5f * std::sin(t)});
     norms.push_back({std::cos(t), std::sin(t)});
   }
-  Lathe(b, prof, norms, 32, 0.0f, 1.0f);
+  Lathe(b, prof, norms, 24, 0.0f, 1.0f);
   return b.Finish("sphere");
 }
 
 std::shared_ptr<Mesh> MakeCapsule() {
   Builder b;
-  const int capRings = 9;
+  const int capRings = 7;
   std::vector<Vector2> prof, norms;
   for (int i = 0; i < capRings; ++i) {  // bottom hemisphere
     float t = -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / (capRings - 1);
@@ -119,7 +119,7 @@ std::shared_ptr<Mesh> MakeCapsule() {
     prof.push_back({0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
     norms.push_back({std::cos(t), std::sin(t)});
   }
-  Lathe(b, prof, norms, 32, 0.0f, 1.0f);
+  Lathe(b, prof, norms, 24, 0.0f, 1.0f);
   return b.Finish("capsule");
 }
 
@@ -143,7 +143,7 @@ void Cap(Builder& b, float y, bool top, int segments) {
 
 std::shared_ptr<Mesh> MakeCylinder() {
   Builder b;
-  const int segments = 32;
+  const int segments = 24;
   Lathe(b, {{0.5f, -1.0f}, {0.5f, 1.0f}}, {{1, 0}, {1, 0}}, segments, 0.0f, 1.0f);
   Cap(b, 1.0f, true, segments);
   Cap(b, -1.0f, false, segments);

@@ -30,9 +30,10 @@ class NullRenderDevice final : public RenderDevice {
   void SetUniform(int, const Vector4&) override {}
   void SetUniform(int, const Matrix4x4&) override {}
   void BindTexture(int, uint32_t) override { ++stats().textureBinds; }
-  void DrawMesh(uint32_t, uint32_t, uint32_t indexCount) override {
+  void DrawMesh(uint32_t, uint32_t, uint32_t indexCount, std::span<const InstanceData> instances) override {
     ++stats().drawCalls;
-    stats().vertices += static_cast<int>(indexCount);
+    stats().instances += static_cast<int>(instances.size());
+    stats().vertices += static_cast<int>(indexCount * instances.size());
   }
   void DrawDynamic(std::span<const RenderVertex>, std::span<const uint32_t> indices) override {
     ++stats().drawCalls;

@@ -35,6 +35,13 @@ enum class TextureFormat { RGBA32, Alpha8 };
 enum class BlendMode { Opaque, Alpha, Additive, Premultiplied };
 enum class CullMode { Off, Back, Front };
 
+// Per-object values of an instanced mesh draw: the model matrix and its normal matrix
+// (inverse transpose, upper 3x3 used).
+struct InstanceData {
+  Matrix4x4 model;
+  Matrix4x4 normal;
+};
+
 struct PipelineState {
   BlendMode blend = BlendMode::Opaque;
   CullMode cull = CullMode::Back;
@@ -48,6 +55,7 @@ struct RenderStats {
   int programSwitches = 0;
   int textureBinds = 0;
   int materialBinds = 0;  // counted by the renderer: material values uploaded
+  int instances = 0;      // objects drawn by mesh draws
   int vertices = 0;
 };
 
@@ -101,13 +109,18 @@ class RenderDevice {
   virtual void SetUniform(int location, const Vector4& value) = 0;
   virtual void SetUniform(int location, const Matrix4x4& value) = 0;
   virtual void BindTexture(int unit, uint32_t texture) = 0;
-  virtual void DrawMesh(uint32_t mesh, uint32_t firstIndex, uint32_t indexCount) = 0;
-  // Geometry made this frame (lines, trails, particles, UI): streamed, drawn at once.
+  // One draw of the index range for every instance (objects sharing mesh and material).
+  virtual void DrawMesh(uint32_t mesh, uint32_t firstIndex, uint32_t indexCount,
+                        std::span<const InstanceData> instances) = 0;
+  // Geometry made this frame (lines, trails, particles, UI), in world or screen space (identity
+  // model): streamed, drawn at once.
   virtual void DrawDynamic(std::span<const RenderVertex> vertices, std::span<const uint32_t> indices) = 0;
   // RGBA rows of the frame target, top row first. False when there is nothing to read.
   virtual bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) = 0;
   // Shows the frame target (blit to the window); the caller swaps.
   virtual void EndFrame() = 0;
+  // Waits until the GPU has finished every command (benchmarks).
+  virtual void Finish() {}
 
   RenderStats& stats() { return stats_; }
 

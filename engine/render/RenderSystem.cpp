@@ -218,7 +218,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     auto key = [](const DrawItem* i) {
       return std::make_tuple(i->queue, static_cast<const void*>(i->material->shader()),
                              static_cast<const void*>(i->material), static_cast<const void*>(i->rendererBlock),
-                             static_cast<const void*>(i->slotBlock), static_cast<const void*>(i->mesh));
+                             static_cast<const void*>(i->slotBlock), static_cast<const void*>(i->mesh), i->subMesh);
     };
     return key(a) < key(b);
   });
@@ -235,14 +235,29 @@ void RenderSystem::DrawCamera(Camera& camera) {
   dev.SetScissor(0, 0, -1, -1);
 }
 
+namespace {
+// Consecutive mesh draws that can share one instanced draw call.
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+  return a.mesh && a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material &&
+         a.slotBlock == b.slotBlock && a.rendererBlock == b.rendererBlock;
+}
+}  // namespace
+
 void RenderSystem::DrawItems(DrawList& list, std::vector<DrawItem*>& items) {
   RenderDevice& dev = *device_;
   const void* bound[3] = {nullptr, nullptr, nullptr};
   uint32_t boundProgram = 0;
-  for (DrawItem* item : items) {
+  std::vector<InstanceData>& batch = instances_;
+  for (size_t k = 0; k < items.size();) {
+    DrawItem* item = items[k];
+    size_t end = k + 1;
+    while (end < items.size() && SameBatch(*item, *items[end])) ++end;
     Shader* sh = item->material->shader();
     ShaderProgram* prog = sh->Prepare(dev);
-    if (!prog) continue;
+    if (!prog) {
+      k = end;
+      continue;
+    }
     dev.UseProgram(prog->id);
     if (prog->frameStamp != passStamp_) {
       SetCameraUniforms(*prog);
@@ -256,17 +271,18 @@ void RenderSystem::DrawItems(DrawList& list, std::vector<DrawItem*>& items) {
       boundProgram = prog->id;
     }
     dev.SetPipeline(PipelineFor(*item));
-    dev.SetUniform(prog->model, item->model);
-    if (prog->normalMatrix >= 0) dev.SetUniform(prog->normalMatrix, NormalMatrix(item->model));
     if (item->mesh) {
+      batch.clear();
+      for (size_t i = k; i < end; ++i) batch.push_back({items[i]->model, NormalMatrix(items[i]->model)});
       uint32_t id = item->mesh->Prepare(dev), first = 0, count = 0;
       item->mesh->SubMeshRange(item->subMesh, first, count);
-      dev.DrawMesh(id, first, count);
+      dev.DrawMesh(id, first, count, batch);
     } else {
       std::span<const RenderVertex> v(list.vertices().data() + item->vertexStart, item->vertexCount);
       std::span<const uint32_t> i(list.indices().data() + item->indexStart, item->indexCount);
       dev.DrawDynamic(v, i);
     }
+    k = end;
   }
 }
 
@@ -274,9 +290,17 @@ void RenderSystem::DrawOutlines(DrawList&, std::vector<DrawItem*>& items) {
   RenderDevice& dev = *device_;
   Shader* sh = Shader::Outline();
   ShaderProgram* prog = nullptr;
-  for (DrawItem* item : items) {
-    if (!item->mesh || item->material->shader() != Shader::Lit()) continue;
-    if (EffectiveFloat(*item, "_OutlineWidth") <= 0.0f) continue;
+  std::vector<InstanceData>& batch = instances_;
+  for (size_t k = 0; k < items.size();) {
+    DrawItem* item = items[k];
+    size_t end = k + 1;
+    while (end < items.size() && SameBatch(*item, *items[end])) ++end;
+    bool inked = item->mesh && item->material->shader() == Shader::Lit() &&
+                 EffectiveFloat(*item, "_OutlineWidth") > 0.0f;
+    if (!inked) {
+      k = end;
+      continue;
+    }
     if (!prog) {
       prog = sh->Prepare(dev);
       if (!prog) return;
@@ -290,11 +314,12 @@ void RenderSystem::DrawOutlines(DrawList&, std::vector<DrawItem*>& items) {
       dev.SetPipeline(s);
     }
     sh->Bind(dev, *prog, item->material->values(), item->slotBlock, item->rendererBlock);
-    dev.SetUniform(prog->model, item->model);
-    dev.SetUniform(prog->normalMatrix, NormalMatrix(item->model));
+    batch.clear();
+    for (size_t i = k; i < end; ++i) batch.push_back({items[i]->model, NormalMatrix(items[i]->model)});
     uint32_t id = item->mesh->Prepare(dev), first = 0, count = 0;
     item->mesh->SubMeshRange(item->subMesh, first, count);
-    dev.DrawMesh(id, first, count);
+    dev.DrawMesh(id, first, count, batch);
+    k = end;
   }
 }
 
@@ -346,7 +371,6 @@ void RenderSystem::DrawShadows(const DrawList& list, std::vector<DrawItem*>& ite
   }
   static const MaterialPropertyBlock none;
   sh->Bind(dev, *prog, none, nullptr, nullptr);
-  dev.SetUniform(prog->model, Matrix4x4::identity());
   PipelineState s;
   s.blend = BlendMode::Alpha;
   s.cull = CullMode::Off;
@@ -367,7 +391,6 @@ void RenderSystem::DrawSky(const Camera&) {
   static const MaterialPropertyBlock none;
   sh->Bind(dev, *prog, none, nullptr, nullptr);
   dev.SetUniform(prog->viewProj, Matrix4x4::identity());
-  dev.SetUniform(prog->model, Matrix4x4::identity());
   PipelineState s;
   s.cull = CullMode::Off;
   s.depthTest = false;
@@ -412,7 +435,6 @@ void RenderSystem::DrawOverlays() {
   if (!prog) return;
   dev.UseProgram(prog->id);
   dev.SetUniform(prog->viewProj, Matrix4x4::Ortho(0, ReferenceScreen::width, 0, ReferenceScreen::height, -1, 1));
-  dev.SetUniform(prog->model, Matrix4x4::identity());
   PipelineState s;
   s.blend = BlendMode::Alpha;
   s.cull = CullMode::Off;

@@ -96,6 +96,7 @@ class RenderSystem : public EngineSystem {
   int frameW_ = 0, frameH_ = 0;
   bool frameDrawn_ = false;
   uint32_t passStamp_ = 0;
+  std::vector<InstanceData> instances_;
   // The camera values of the pass being drawn.
   struct PassValues;
   std::unique_ptr<PassValues> pass_;

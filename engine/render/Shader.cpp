@@ -65,9 +65,7 @@ ShaderProgram* Shader::Prepare(RenderDevice& device) const {
   }
   program_.id = id;
   auto loc = [&](const char* n) { return device.UniformLocation(id, n); };
-  program_.model = loc("u_Model");
   program_.viewProj = loc("u_ViewProj");
-  program_.normalMatrix = loc("u_NormalMatrix");
   program_.cameraPos = loc("u_CameraPos");
   program_.lightDir = loc("u_LightDir");
   program_.lightColor = loc("u_LightColor");

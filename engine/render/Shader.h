@@ -37,7 +37,7 @@ struct ShaderProperty {
 // Uniform locations of one linked program.
 struct ShaderProgram {
   uint32_t id = 0;
-  int model = -1, viewProj = -1, normalMatrix = -1, cameraPos = -1, lightDir = -1, lightColor = -1;
+  int viewProj = -1, cameraPos = -1, lightDir = -1, lightColor = -1;
   int ambient = -1, pixelScale = -1, time = -1;
   std::vector<int> props;    // one per declared property
   std::vector<int> texST;    // "<name>_ST" for texture properties, else -1

@@ -35,8 +35,10 @@ TEST_F(HeadlessDrawTest, OpaqueDrawsAreGroupedByMaterial) {
   Step();
   const RenderStats& s = rs.lastFrameStats();
   EXPECT_EQ(s.materialBinds, 2) << "40 interleaved objects, two materials";
-  // 40 bodies + 40 outlines + the sky.
-  EXPECT_EQ(s.drawCalls, 81);
+  // Same mesh and material draw as one instanced call: two meshes x two materials, for the
+  // bodies and again for the outlines, plus the sky.
+  EXPECT_EQ(s.drawCalls, 9);
+  EXPECT_EQ(s.instances, 80);
 
   // A property block makes that renderer's values its own, so it binds separately.
   MaterialPropertyBlock b;
@@ -44,6 +46,7 @@ TEST_F(HeadlessDrawTest, OpaqueDrawsAreGroupedByMaterial) {
   Renderer::AllEnabled()[3]->SetPropertyBlock(b);
   Step();
   EXPECT_EQ(rs.lastFrameStats().materialBinds, 3);
+  EXPECT_EQ(rs.lastFrameStats().drawCalls, 11) << "the overridden renderer leaves its batch";
 }
 
 TEST_F(HeadlessDrawTest, UIQuadsMergeUntilTheTextureOrClipChanges) {

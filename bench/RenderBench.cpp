@@ -1,0 +1,99 @@
+// Frame cost of the renderer with 300 lit objects (six materials, outlines, ground shadows) in a
+// 540x960 frame: on software OpenGL (llvmpipe, offscreen), and on the null device (the CPU side:
+// scene walk, sorting, state tracking). The GL figure waits for the GPU every frame; its argument
+// is the multisampling.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Screen.h"
+#include "engine/runtime/Transform.h"
+#include "engine/runtime/World.h"
+
+namespace {
+
+using namespace eng;
+
+void BuildScene(int objects) {
+  World::Reset();
+  Screen::SetSize(540, 960);
+  RenderSettings::Reset();
+  RenderSettings::SetShadowColor(Color(0.2f, 0.2f, 0.4f, 0.3f));
+  GameObject* cam = GameObject::Create("Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({0, 9, -16});
+  cam->transform()->SetEulerAngles({28, 0, 0});
+  cam->AddComponent<Camera>();
+  GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({50, -30, 0});
+  const char* meshes[] = {"cube", "sphere", "cylinder", "capsule"};
+  std::shared_ptr<Material> mats[6];
+  for (int i = 0; i < 6; ++i) {
+    mats[i] = Material::Create("Lit");
+    mats[i]->SetColor("_BaseColor", Color::HSVToRGB(i / 6.0f, 0.5f, 0.95f));
+  }
+  for (int i = 0; i < objects; ++i) {
+    GameObject* go = GameObject::Create("Thing");
+    go->transform()->SetPosition({(i % 20) * 0.9f - 8.5f, 0.5f + (i / 100) * 1.2f, (i / 20 % 5) * 1.6f - 2});
+    go->transform()->SetEulerAngles({0, i * 17.0f, 0});
+    go->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin(meshes[i % 4]));
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(mats[i % 6]);
+  }
+}
+
+void RunFrames(benchmark::State& state, RenderSystem& rs) {
+  for (int i = 0; i < 5; ++i) {
+    World::Get().Frame(1.0f / 60.0f);
+    rs.device().Finish();
+  }
+  for (auto _ : state) {
+    World::Get().Frame(1.0f / 60.0f);
+    rs.device().Finish();
+  }
+  state.counters["draw_calls"] = rs.lastFrameStats().drawCalls;
+  state.counters["material_binds"] = rs.lastFrameStats().materialBinds;
+}
+
+void BM_RenderFrame300(benchmark::State& state) {
+  Debug::SetEnabled(false);
+  BuildScene(300);
+  RenderSystem& rs = RenderSystem::Get();
+  rs.SetMsaaSamples(static_cast<int>(state.range(0)));
+  WindowOptions o;
+  o.hidden = true;
+  if (!rs.OpenWindow(o)) {
+    state.SkipWithError("no OpenGL context (SDL offscreen or a display is needed)");
+    return;
+  }
+  rs.SetDrawHeadless(true);
+  RunFrames(state, rs);
+  state.SetLabel(rs.device().description());
+  World::Reset();
+}
+// Argument: multisampling (4 is the game's setting).
+BENCHMARK(BM_RenderFrame300)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderFrame300NullDevice(benchmark::State& state) {
+  Debug::SetEnabled(false);
+  Application::SetHeadless(true);
+  BuildScene(300);
+  RenderSystem& rs = RenderSystem::Get();
+  rs.SetDrawHeadless(true);
+  RunFrames(state, rs);
+  World::Reset();
+}
+BENCHMARK(BM_RenderFrame300NullDevice)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
