@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/src/AutoPlayer.h"
 #include "app/src/DataFolders.h"
 #include "app/src/DemoScene.h"
 #include "engine/audio/AudioSystem.h"
@@ -74,9 +75,18 @@ int GameApp::Run() {
     demo_ = true;
     DemoScene::Build();
   }
+  if (options_.autoplay && !demo_) StartAutoPlayer();
   int code = RunFrames();
   Shutdown();
   return code;
+}
+
+void GameApp::StartAutoPlayer() {
+  auto* go = eng::GameObject::Create("AutoPlayer");
+  eng::Object::DontDestroyOnLoad(go);
+  autoPlayer_ = go->AddComponent<AutoPlayer>();
+  // Without a count, a headless autoplay run shows a few levels and stops.
+  autoPlayer_->levelsToPlay = options_.levels.value_or(options_.frames ? 0 : 3);
 }
 
 void GameApp::PrintProgress(int frame, int total) const {
@@ -91,7 +101,9 @@ void GameApp::Frame(float dt, int frame, int total) {
 
 int GameApp::RunFrames() {
   // Headless frames have a fixed length so that runs with the same seed are identical.
-  const int total = options_.frames.value_or(windowed_ ? 0 : 300);
+  // An autoplay run ends with its levels; the cap only guards against a level that never ends.
+  const bool untilLevels = autoPlayer_ && autoPlayer_->levelsToPlay > 0 && !options_.frames;
+  const int total = untilLevels ? 60 * 60 * 30 : options_.frames.value_or(windowed_ ? 0 : 300);
   const float fixedDt = 1.0f / static_cast<float>(options_.fps);
   const int every = std::max(1, total / 5);
   using Clock = std::chrono::steady_clock;
@@ -105,10 +117,16 @@ int GameApp::RunFrames() {
       last = now;
     }
     Frame(dt, frame, total);
-    if (!windowed_ && (frame % every == 0 || frame == total)) PrintProgress(frame, total);
+    if (!windowed_ && !autoPlayer_ && (frame % every == 0 || frame == total)) PrintProgress(frame, total);
     if (windowed_) std::this_thread::sleep_until(last + std::chrono::duration<double>(fixedDt));
   }
   if (demo_) std::printf("%s\n", DemoScene::Summary().c_str());
+  if (autoPlayer_ && (autoPlayer_->stuck() || (autoPlayer_->levelsToPlay > 0 &&
+                                               autoPlayer_->levelsEnded() < autoPlayer_->levelsToPlay))) {
+    std::fprintf(stderr, "stretchy: autoplay ended %d of %d levels\n", autoPlayer_->levelsEnded(),
+                 autoPlayer_->levelsToPlay);
+    return 1;
+  }
   if (!options_.screenshot.empty() && !eng::RenderSystem::Get().lastScreenshotOk()) {
     std::fprintf(stderr, "stretchy: the screenshot %s could not be written\n", options_.screenshot.c_str());
     return 1;

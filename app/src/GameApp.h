@@ -2,6 +2,7 @@
 // Sets the engine up from the command line and runs frames until told to stop.
 #include <filesystem>
 
+#include "app/src/AutoPlayer.h"
 #include "app/src/CommandLine.h"
 
 namespace app {
@@ -19,10 +20,12 @@ class GameApp {
   void Frame(float dt, int frame, int total);
   void PrintProgress(int frame, int total) const;
   void Shutdown();
+  void StartAutoPlayer();
 
   Options options_;
   bool windowed_ = false;
   bool demo_ = false;
+  eng::Ref<AutoPlayer> autoPlayer_;
 };
 
 }  // namespace app

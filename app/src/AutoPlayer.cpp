@@ -1,0 +1,99 @@
+#include "app/src/AutoPlayer.h"
+
+#include <cstdio>
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/core/game/GameManager.h"
+
+namespace app {
+
+namespace {
+
+// Frames a screen stays up before the player presses it, so it reads like a person.
+constexpr int kReadFrames = 20;
+
+bool Shown(UICanvas* canvas) { return canvas && canvas->IsShow() && canvas->gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
+void AutoPlayer::Tap(eng::Button* button) {
+  auto* rect = button ? dynamic_cast<eng::RectTransform*>(button->transform()) : nullptr;
+  if (!rect) return;
+  auto corners = rect->GetWorldCorners();
+  eng::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+  pendingPoint_ = eng::RectTransformUtility::WorldToScreenPoint(nullptr, centre);
+  eng::Input::QueuePointer(eng::PointerEventType::Down, pendingPoint_);
+  pendingUp_ = 2;  // release two frames later, as a finger would
+}
+
+void AutoPlayer::Update() {
+  if (pendingUp_ > 0 && --pendingUp_ == 0) eng::Input::QueuePointer(eng::PointerEventType::Up, pendingPoint_);
+  GameManager* gm = GameManager::Instance();
+  if (!gm || gm->IsLevelLoading() || !gm->GetLevelManager() || pendingUp_ > 0) return;
+  switch (gm->GameStateController()->CurrentGameState()) {
+    case GameState::LOBBY: InLobby(); break;
+    case GameState::IN_GAME: InGame(); break;
+    case GameState::END_GAME: AtEnd(); break;
+  }
+}
+
+void AutoPlayer::InLobby() {
+  phase_ = Phase::WaitLobby;
+  UiController* ui = GameManager::Instance()->GetUiController();
+  ::UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
+  if (!Shown(lobby)) return;
+  if (++lobbyFrames_ < kReadFrames) return;
+  lobbyFrames_ = 0;
+  Tap(lobby->GetComponentInChildren<eng::Button>());
+}
+
+void AutoPlayer::BeginLevel() {
+  GameManager* gm = GameManager::Instance();
+  displayLevel_ = gm->DataLevel()->DisplayLevel();
+  sceneName_ = gm->GetLevelManager()->gameObject()->scene()->name();
+  script_ = eng::InputScript::Load(eng::Application::contentPath() / "autoplay" / (sceneName_ + ".json"));
+  levelStart_ = eng::Time::unscaledTimeAsDouble();
+  phase_ = Phase::Playing;
+}
+
+void AutoPlayer::InGame() {
+  if (phase_ != Phase::Playing) BeginLevel();
+  double elapsed = eng::Time::unscaledTimeAsDouble() - levelStart_;
+  if (script_) script_->Feed(elapsed);
+  double scriptEnd = script_ ? script_->duration() : 0.0;
+  if (elapsed > scriptEnd + patience) {
+    report("level " + std::to_string(displayLevel_) + " " + sceneName_ + ": Timeout");
+    stuck_ = true;
+    eng::Application::Quit();
+  }
+}
+
+void AutoPlayer::AtEnd() {
+  if (phase_ == Phase::Playing) {
+    LevelResult r = GameManager::Instance()->GetLevelManager()->Result();
+    report("level " + std::to_string(displayLevel_) + " " + sceneName_ + ": " + LevelResultName(r));
+    ++ended_;
+    phase_ = Phase::WaitEnd;
+    endFrames_ = 0;
+    if (levelsToPlay > 0 && ended_ >= levelsToPlay) {
+      eng::Application::Quit();
+      return;
+    }
+  }
+  if (++endFrames_ < kReadFrames) return;
+  UiController* ui = GameManager::Instance()->GetUiController();
+  if (!ui) return;
+  if (Shown(ui->UiWin.Get())) {
+    endFrames_ = 0;
+    Tap(ui->UiWin->GetComponentInChildren<eng::Button>());
+  } else if (Shown(ui->UiLose.Get())) {
+    endFrames_ = 0;
+    Tap(ui->UiLose->GetComponentInChildren<eng::Button>());
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// The built-in player of --autoplay: it presses the UI's buttons through the event system and
+// plays each level's autoplay script (content/autoplay/<scene name>.json) through the same
+// pointer input a person uses, then reports each level's result.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/input/InputScript.h"
+#include "engine/runtime/MonoBehaviour.h"
+
+namespace eng {
+class Button;
+}
+
+namespace app {
+
+class AutoPlayer : public eng::MonoBehaviour {
+ public:
+  // Stop after this many level results (0: never).
+  int levelsToPlay = 0;
+  // Seconds a level may run past the end of its script before it counts as stuck.
+  float patience = 30.0f;
+  std::function<void(const std::string&)> report = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+
+  int levelsEnded() const { return ended_; }
+  bool stuck() const { return stuck_; }
+
+  void Update() override;
+
+ private:
+  void InLobby();
+  void InGame();
+  void AtEnd();
+  void Tap(eng::Button* button);
+  void BeginLevel();
+
+  enum class Phase { WaitLobby, Playing, WaitEnd };
+  Phase phase_ = Phase::WaitLobby;
+  std::optional<eng::InputScript> script_;
+  double levelStart_ = 0.0;
+  int lobbyFrames_ = 0;
+  int endFrames_ = 0;
+  int ended_ = 0;
+  bool stuck_ = false;
+  int displayLevel_ = 0;
+  std::string sceneName_;
+  int pendingUp_ = 0;
+  eng::Vector2 pendingPoint_;
+};
+
+}  // namespace app
