@@ -61,7 +61,9 @@ TEST_F(AnalyticsRevenueAdsTest, BannerRevenueIsCollectedUntilItPassesTheThreshol
 TEST_F(AnalyticsRevenueAdsTest, RevenueParametersInOrder) {
   ImpressionData d{"US", "NetA", "0123456789abcdef", "video_reward_skip", 0.0125, "video_reward"};
   AnalyticsRevenueAds::SendEvent(d, AdFormat::video_rewarded);
-  const auto& params = Events("ad_impression_nimbus").at(0)["params"];
+  auto events = Events("ad_impression_nimbus");
+  ASSERT_EQ(events.size(), 1u);
+  const auto& params = events[0]["params"];
   std::vector<std::pair<std::string, nlohmann::ordered_json>> got;
   for (auto it = params.begin(); it != params.end(); ++it) got.emplace_back(it.key(), it.value());
   std::vector<std::pair<std::string, nlohmann::ordered_json>> expected = {

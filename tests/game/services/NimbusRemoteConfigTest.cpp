@@ -62,6 +62,7 @@ TEST_F(NimbusRemoteConfigTest, SecondInitDoesNothing) {
 
 TEST_F(NimbusRemoteConfigTest, FetchedValuesAnswerOnlyAfterActivation) {
   Init();
+  PlatformSettings::ApplyAssignment("remoteConfig.latencySeconds=0.1");
   Remote(R"({"config_check_internet": "false", "config_max_day_send_revenue": "3", "min_value_revenue": "0.25",
              "next_reward_end_game_user_lose_it": "true", "name": "tundra"})");
   auto task = NimbusRemoteConfig::FetchData();

@@ -1,0 +1,77 @@
+#include "game/services/GameService.h"
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/Object.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/level/IDataLevel.h"
+#include "game/core/level/LevelType.h"
+#include "game/services/AnalyticsRevenueAds.h"
+#include "game/services/NimbusConfig.h"
+#include "game/services/NimbusRemoteConfig.h"
+#include "game/util/Helper.h"
+#include "platform/analytics/AnalyticsService.h"
+
+using plat::AnalyticsService;
+using plat::DependencyStatus;
+
+void GameService::OnAwake() {
+  // The service lives for the whole run, across the start-up scene's replacement.
+  if (!isDestroy) eng::Object::DontDestroyOnLoad(transform()->root()->gameObject());
+}
+
+void GameService::Start() {
+  if (isDestroy) return;
+  try {
+    auto ready = serviceReady_;
+    AnalyticsService::Get().CheckAndFixDependenciesAsync().ContinueWith([ready](const plat::Task<DependencyStatus>& task) {
+      if (task.IsCompletedSuccessfully() && task.Result() == DependencyStatus::Available) {
+        ready->store(VerifyService::Done);
+        return;
+      }
+      ready->store(VerifyService::Error);
+      std::string why = task.IsCompletedSuccessfully() ? plat::DependencyStatusName(task.Result()) : task.Exception();
+      eng::Debug::LogError("Analytics platform is not ready: " + why);
+    });
+  } catch (const std::exception& e) {
+    serviceReady_->store(VerifyService::Error);
+    eng::Debug::LogError(std::string("Analytics platform is not ready: ") + e.what());
+  }
+  StartCoroutine(IEWaitForService());
+}
+
+eng::Routine GameService::IEWaitForService() {
+  while (serviceReady() == VerifyService::Verifying) co_await eng::NextFrame{};
+  if (serviceReady() == VerifyService::Done) InitializeFirebase();
+}
+
+std::string GameService::ProgressText(const ILevelInfo& level) {
+  return "level: " + std::to_string(level.GetCurrentLevel()) + ", levelType: " + LevelTypeName(level.GetLevelType());
+}
+
+void GameService::InitializeFirebase() {
+  try {
+    ServicesInitialized = true;
+    NimbusRemoteConfig::RemoteConfigServiceInit();
+    NimbusRemoteConfig::FetchData();
+    AnalyticsService& analytics = AnalyticsService::Get();
+    analytics.SetAnalyticsCollectionEnabled(true);
+    std::time_t now = std::chrono::system_clock::to_time_t(Helper::Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    analytics.SetUserProperty("last_login", std::to_string(local.tm_yday + 1));
+    analytics.SetUserProperty("app_version", std::to_string(NimbusConfig::versionCode));
+    std::shared_ptr<IDataLevel> record = PlayerDataManager::CurrentDataLevel();
+    if (!record) throw std::runtime_error("the progression record is not loaded yet");
+    analytics.SetUserProperty("current_level", ProgressText(*record));
+    analytics.SetSessionTimeoutDuration(std::chrono::minutes(30));
+    AnalyticsRevenueAds::Init();
+  } catch (const std::exception& e) {
+    eng::Debug::LogError(std::string("Analytics initialization failed: ") + e.what());
+    ServicesInitialized = false;
+    IsLoadRemoteConfigSucces = true;
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A record of stand-in calls as JSON lines in the data folder (analytics.jsonl and the like),
+// kept in memory as well so tests can read either. A file that cannot be written is reported
+// once; the records stay in memory and the game goes on.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace plat {
+
+class JsonLinesLog {
+ public:
+  // `fileName` is a plain name inside Application::persistentDataPath().
+  explicit JsonLinesLog(std::string moduleTag, std::string fileName);
+
+  void Append(nlohmann::ordered_json record);
+  const std::vector<nlohmann::ordered_json>& records() const { return records_; }
+  std::filesystem::path path() const;
+
+  // Every well-formed line of a log file (tests, tools); broken lines are skipped.
+  static std::vector<nlohmann::ordered_json> ReadFile(const std::filesystem::path& path);
+
+ private:
+  std::string tag_;
+  std::string fileName_;
+  std::vector<nlohmann::ordered_json> records_;
+  bool warned_ = false;
+};
+
+}  // namespace plat

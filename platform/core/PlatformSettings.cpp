@@ -1,0 +1,180 @@
+#include "platform/core/PlatformSettings.h"
+
+#include <fstream>
+#include <mutex>
+
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Debug.h"
+
+namespace plat {
+namespace {
+
+using nlohmann::json;
+
+struct State {
+  bool loaded = false;
+  json file = json::object();
+  std::vector<std::pair<std::string, json>> overrides;
+  json merged = json::object();
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+std::vector<std::string> Split(std::string_view path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t dot = path.find('.', start);
+    if (dot == std::string_view::npos) dot = path.size();
+    parts.emplace_back(path.substr(start, dot - start));
+    start = dot + 1;
+  }
+  return parts;
+}
+
+void Assign(json& root, std::string_view path, const json& value) {
+  json* node = &root;
+  for (const std::string& part : Split(path)) {
+    if (!node->is_object()) *node = json::object();
+    node = &(*node)[part];
+  }
+  *node = value;
+}
+
+const json* Find(std::string_view path) {
+  const json* node = &PlatformSettings::Root();
+  for (const std::string& part : Split(path)) {
+    if (!node->is_object()) return nullptr;
+    auto it = node->find(part);
+    if (it == node->end()) return nullptr;
+    node = &*it;
+  }
+  return node;
+}
+
+bool ReadFile(const std::string& path, json& out) {
+  std::ifstream in(path);
+  if (!in) return false;
+  json parsed = json::parse(in, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    eng::Debug::LogError("PLATFORM: settings file " + path + " is not a JSON object; using built-in defaults");
+    out = json::object();
+    return false;
+  }
+  out = std::move(parsed);
+  return true;
+}
+
+void Rebuild() {
+  State& s = S();
+  s.merged = s.file;
+  for (const auto& [path, value] : s.overrides) Assign(s.merged, path, value);
+}
+
+void EnsureLoaded() {
+  State& s = S();
+  if (s.loaded) return;
+  s.loaded = true;
+  ReadFile((eng::Application::contentPath() / "data" / "platform.json").string(), s.file);
+  Rebuild();
+}
+
+}  // namespace
+
+const json& PlatformSettings::Root() {
+  EnsureLoaded();
+  return S().merged;
+}
+
+double PlatformSettings::Number(std::string_view path, double fallback) {
+  const json* v = Find(path);
+  return v && v->is_number() ? v->get<double>() : fallback;
+}
+
+int PlatformSettings::Int(std::string_view path, int fallback) {
+  const json* v = Find(path);
+  return v && v->is_number_integer() ? v->get<int>() : fallback;
+}
+
+bool PlatformSettings::Bool(std::string_view path, bool fallback) {
+  const json* v = Find(path);
+  return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+
+std::string PlatformSettings::String(std::string_view path, std::string_view fallback) {
+  const json* v = Find(path);
+  return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
+}
+
+std::vector<std::string> PlatformSettings::Strings(std::string_view path) {
+  std::vector<std::string> out;
+  const json* v = Find(path);
+  if (v && v->is_array())
+    for (const json& e : *v)
+      if (e.is_string()) out.push_back(e.get<std::string>());
+  return out;
+}
+
+void PlatformSettings::Set(std::string_view path, json value) {
+  EnsureLoaded();
+  S().overrides.emplace_back(std::string(path), std::move(value));
+  Rebuild();
+}
+
+bool PlatformSettings::ApplyAssignment(std::string_view assignment) {
+  size_t eq = assignment.find('=');
+  if (eq == std::string_view::npos || eq == 0) {
+    eng::Debug::LogError("PLATFORM: a setting reads path=value, not '" + std::string(assignment) + "'");
+    return false;
+  }
+  std::string text(assignment.substr(eq + 1));
+  json value = json::parse(text, nullptr, false);
+  if (value.is_discarded()) value = text;
+  Set(assignment.substr(0, eq), std::move(value));
+  return true;
+}
+
+std::vector<std::string> PlatformSettings::ApplyCommandLine(const std::vector<std::string>& args) {
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    bool takesValue = args[i] == "--platform" || args[i] == "--platform-file";
+    if (!takesValue) {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      eng::Debug::LogError("PLATFORM: " + args[i] + " needs a value");
+      continue;
+    }
+    if (args[i] == "--platform")
+      ApplyAssignment(args[++i]);
+    else
+      LoadFile(args[++i]);
+  }
+  return rest;
+}
+
+bool PlatformSettings::LoadFile(const std::string& path) {
+  EnsureLoaded();
+  json file;
+  if (!ReadFile(path, file)) {
+    eng::Debug::LogError("PLATFORM: cannot read settings file " + path);
+    return false;
+  }
+  S().file = std::move(file);
+  Rebuild();
+  return true;
+}
+
+void PlatformSettings::Reset() {
+  State& s = S();
+  s.loaded = false;
+  s.file = json::object();
+  s.overrides.clear();
+  s.merged = json::object();
+}
+
+}  // namespace plat
