@@ -1,0 +1,225 @@
+#include "engine/physics/ContactPump.h"
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <algorithm>
+#include <exception>
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Debug.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/MonoBehaviour.h"
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+namespace eng {
+namespace {
+
+uint64_t PairKey(const Collider* a, const Collider* b) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
+         static_cast<uint32_t>(b->GetInstanceID());
+}
+
+template <typename Fn>
+void Guarded(Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  } catch (...) {
+    Debug::LogError("PHYSICS: unknown exception in a contact callback");
+  }
+}
+
+}  // namespace
+
+// ============================================================ gathering
+
+void ContactPump::Gather(btDispatcher& dispatcher) {
+  auto hasBody = [](const Collider* c) { return c->body_ != nullptr || c->IsController(); };
+  auto hasDynamicBody = [](const Collider* c) { return c->body_ != nullptr && !c->body_->isKinematic(); };
+  points_.clear();
+  records_.clear();
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const int n = m->getNumContacts();
+    if (n == 0) continue;
+    const btCollisionObject* o0 = m->getBody0();
+    const btCollisionObject* o1 = m->getBody1();
+    const Rigidbody* r0 = PhysicsWorld::BodyOf(o0);
+    const Rigidbody* r1 = PhysicsWorld::BodyOf(o1);
+    const bool awake = (r0 && r0->body_->isActive()) || (r1 && r1->body_->isActive());
+    size_t current = SIZE_MAX;
+    for (int j = 0; j < n; ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      Collider* c0 = PhysicsWorld::ColliderOf(o0, p.m_index0);
+      Collider* c1 = PhysicsWorld::ColliderOf(o1, p.m_index1);
+      if (!c0 || !c1 || c0 == c1) continue;
+      const bool trigger = c0->isTrigger() || c1->isTrigger();
+      if (p.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
+      const bool swapped = c0->GetInstanceID() > c1->GetInstanceID();
+      Collider* a = swapped ? c1 : c0;
+      Collider* b = swapped ? c0 : c1;
+      if (current == SIZE_MAX || records_[current].a != a || records_[current].b != b) {
+        if (trigger ? !(hasBody(a) || hasBody(b)) : !(hasDynamicBody(a) || hasDynamicBody(b))) continue;
+        records_.push_back({PairKey(a, b), a, b, a->epoch_, b->epoch_, static_cast<uint32_t>(points_.size()), 0,
+                            trigger, awake});
+        current = records_.size() - 1;
+      }
+      const Vector3 onA = bt::FromBt(p.getPositionWorldOnA());
+      const Vector3 onB = bt::FromBt(p.getPositionWorldOnB());
+      const Vector3 normal = bt::FromBt(p.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
+      points_.push_back({(onA + onB) * 0.5f, normal, p.getDistance(), p.getAppliedImpulse()});
+      ++records_[current].count;
+    }
+  }
+  std::sort(records_.begin(), records_.end(), [](const Record& x, const Record& y) { return x.key < y.key; });
+}
+
+void ContactPump::Diff() {
+  next_.clear();
+  events_.clear();
+  size_t i = 0, j = 0;
+  const size_t nr = records_.size(), np = pairs_.size();
+  while (i < nr || j < np) {
+    if (j >= np || (i < nr && records_[i].key < pairs_[j].key)) {
+      size_t k = i;
+      while (k < nr && records_[k].key == records_[i].key) ++k;
+      const Record& r = records_[i];
+      Pair pair{r.key, r.a, r.b, r.epochA, r.epochB, r.trigger};
+      events_.push_back({Kind::Enter, static_cast<uint32_t>(i), static_cast<uint32_t>(k), pair});
+      next_.push_back(pair);
+      i = k;
+    } else if (i >= nr || pairs_[j].key < records_[i].key) {
+      events_.push_back({Kind::Exit, 0, 0, pairs_[j]});
+      ++j;
+    } else {
+      size_t k = i;
+      bool awake = false;
+      while (k < nr && records_[k].key == records_[i].key) awake |= records_[k++].awake;
+      const Record& r = records_[i];
+      Pair pair{r.key, r.a, r.b, r.epochA, r.epochB, r.trigger};
+      if (awake) events_.push_back({Kind::Stay, static_cast<uint32_t>(i), static_cast<uint32_t>(k), pair});
+      next_.push_back(pair);
+      i = k;
+      ++j;
+    }
+  }
+  pairs_.swap(next_);
+}
+
+void ContactPump::Forget(const Collider* collider) {
+  std::erase_if(pairs_, [collider](const Pair& p) { return p.a == collider || p.b == collider; });
+}
+
+// ============================================================ delivery
+
+void ContactPump::Run(btDispatcher& dispatcher) {
+  Gather(dispatcher);
+  Diff();
+  for (size_t i = 0; i < events_.size(); ++i) Deliver(events_[i]);
+}
+
+bool ContactPump::StillValid(const Pair& p) const {
+  return p.a->world_ == &world_ && p.a->epoch_ == p.epochA && p.b->world_ == &world_ && p.b->epoch_ == p.epochB;
+}
+
+template <typename Fn>
+void ContactPump::ForEachReceiver(Collider* c, Fn&& fn) {
+  auto visit = [&](GameObject* go) {
+    const auto& comps = go->components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+      auto* mb = dynamic_cast<MonoBehaviour*>(comps[i].get());
+      if (mb && mb->isActiveAndEnabled() && !mb->IsDestroying()) Guarded([&] { fn(mb); });
+    }
+  };
+  GameObject* own = c->gameObject();
+  visit(own);
+  if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != own) visit(rb->gameObject());
+}
+
+void ContactPump::Deliver(const Event& e) {
+  if (!StillValid(e.pair)) return;
+  if (e.pair.trigger) {
+    DeliverTrigger(e.kind, e.pair.a, e.pair.b);
+    if (StillValid(e.pair)) DeliverTrigger(e.kind, e.pair.b, e.pair.a);
+  } else {
+    DeliverCollision(e.kind, e, true);
+    if (StillValid(e.pair)) DeliverCollision(e.kind, e, false);
+  }
+}
+
+void ContactPump::DeliverTrigger(Kind kind, Collider* self, Collider* other) {
+  ForEachReceiver(self, [&](MonoBehaviour* mb) {
+    if (other->world_ != &world_) return;
+    ++reports_;
+    switch (kind) {
+      case Kind::Enter: mb->OnTriggerEnter(*other); break;
+      case Kind::Stay: mb->OnTriggerStay(*other); break;
+      case Kind::Exit: mb->OnTriggerExit(*other); break;
+    }
+  });
+}
+
+void ContactPump::DeliverCollision(Kind kind, const Event& e, bool sideA) {
+  Collider* self = sideA ? e.pair.a : e.pair.b;
+  Collision collision;
+  bool filled = false;
+  ForEachReceiver(self, [&](MonoBehaviour* mb) {
+    if (!filled) {
+      FillCollision(collision, e, sideA);
+      filled = true;
+    }
+    ++reports_;
+    switch (kind) {
+      case Kind::Enter: mb->OnCollisionEnter(collision); break;
+      case Kind::Stay: mb->OnCollisionStay(collision); break;
+      case Kind::Exit: mb->OnCollisionExit(collision); break;
+    }
+  });
+}
+
+void ContactPump::FillCollision(Collision& c, const Event& e, bool sideA) const {
+  Collider* self = sideA ? e.pair.a : e.pair.b;
+  Collider* other = sideA ? e.pair.b : e.pair.a;
+  auto velocityOf = [](const Collider* x) {
+    if (const Rigidbody* rb = x->body_) return rb->isKinematic() ? rb->velocity() : rb->preStepVelocity_;
+    if (x->IsController()) return static_cast<const CharacterController*>(x)->velocity();
+    return Vector3::zero();
+  };
+  Rigidbody* body = other->attachedRigidbody();
+  GameObject* go = body ? body->gameObject() : other->gameObject();
+  c.gameObject_ = go;
+  c.collider_ = other;
+  c.rigidbody_ = body;
+  c.transform_ = go->transform();
+  c.relativeVelocity_ = velocityOf(other) - velocityOf(self);
+  c.impulse_ = Vector3::zero();
+  c.contactCount_ = 0;
+  if (e.kind == Kind::Exit) return;
+  const float sign = sideA ? 1.0f : -1.0f;
+  for (uint32_t r = e.begin; r < e.end; ++r) {
+    const Record& rec = records_[r];
+    for (uint32_t k = rec.first; k < rec.first + rec.count; ++k) {
+      const Point& p = points_[k];
+      const Vector3 normal = p.normal * sign;
+      c.impulse_ += normal * p.impulse;
+      if (c.contactCount_ == Collision::kMaxContacts) continue;
+      ContactPoint& cp = c.contacts_[static_cast<size_t>(c.contactCount_++)];
+      cp.point = p.position;
+      cp.normal = normal;
+      cp.separation = p.separation;
+      cp.impulse = p.impulse;
+      cp.thisCollider = self;
+      cp.otherCollider = other;
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace eng {
+
+// Drives a hinge at targetVelocity (degrees per second) with at most `force` of torque.
+struct JointMotor {
+  float targetVelocity = 0.0f;
+  float force = 0.0f;
+  bool freeSpin = false;
+};
+
+}  // namespace eng

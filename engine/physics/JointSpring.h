@@ -1,0 +1,13 @@
+#pragma once
+
+namespace eng {
+
+// A hinge spring: torque = spring × (targetPosition − angle) − damper × angular speed.
+// targetPosition is in degrees, like the hinge angle.
+struct JointSpring {
+  float spring = 0.0f;
+  float damper = 0.0f;
+  float targetPosition = 0.0f;
+};
+
+}  // namespace eng

@@ -1,0 +1,149 @@
+#pragma once
+// A simulated body. Colliders on its object and on children without a body of their own make up
+// its shape; their volumes place the centre of mass. A dynamic body moves its transform after
+// each physics step; a kinematic one follows its transform (and MovePosition / MoveRotation),
+// pushing dynamic bodies out of its way. Setting the transform of a dynamic body teleports it.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/CollisionDetectionMode.h"
+#include "engine/physics/ForceMode.h"
+#include "engine/physics/RigidbodyConstraints.h"
+#include "engine/runtime/Component.h"
+
+class btRigidBody;
+class btCompoundShape;
+
+namespace eng {
+
+class Collider;
+class Joint;
+class PhysicsWorld;
+
+class Rigidbody : public Component {
+ public:
+  Rigidbody();
+  ~Rigidbody() override;
+
+  // ---- mass and damping ----
+  float mass() const { return mass_; }
+  void SetMass(float mass);
+  float drag() const { return drag_; }
+  void SetDrag(float drag);
+  float angularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float drag);
+  float maxAngularVelocity() const { return maxAngularVelocity_; }
+  void SetMaxAngularVelocity(float radiansPerSecond);
+  // In the transform's local space; set by the colliders' volumes.
+  Vector3 centerOfMass() const { return com_; }
+  Vector3 worldCenterOfMass() const;
+
+  // ---- modes ----
+  bool useGravity() const { return useGravity_; }
+  void SetUseGravity(bool use);
+  bool isKinematic() const { return isKinematic_; }
+  void SetIsKinematic(bool kinematic);
+  RigidbodyConstraints constraints() const { return constraints_; }
+  void SetConstraints(RigidbodyConstraints constraints);
+  bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation); }
+  void SetFreezeRotation(bool freeze);
+  CollisionDetectionMode collisionDetectionMode() const { return detection_; }
+  void SetCollisionDetectionMode(CollisionDetectionMode mode);
+
+  // ---- motion ----
+  Vector3 velocity() const;
+  void SetVelocity(const Vector3& velocity);
+  // Radians per second, world axes.
+  Vector3 angularVelocity() const;
+  void SetAngularVelocity(const Vector3& velocity);
+  Vector3 GetPointVelocity(const Vector3& worldPoint) const;
+  // The body's pose (its transform's world pose as of the last step or teleport).
+  Vector3 position() const;
+  Quaternion rotation() const;
+  void SetPosition(const Vector3& position);
+  void SetRotation(const Quaternion& rotation);
+  // Kinematic: moves there during the next step, pushing what is in the way. Dynamic: teleports.
+  void MovePosition(const Vector3& position);
+  void MoveRotation(const Quaternion& rotation);
+
+  // ---- forces ----
+  void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+  void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
+  void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
+  void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
+  void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
+
+  // ---- sleeping ----
+  bool IsSleeping() const;
+  void Sleep();
+  void WakeUp();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  friend class Collider;
+  friend class ContactPump;
+  friend class Joint;
+  friend class CharacterController;
+
+  bool InWorld() const { return world_ != nullptr && body_ != nullptr; }
+  bool CanPush() const;
+  bool CheckVector(const Vector3& v, const char* what) const;
+  // Rebuilds shape, mass properties and centre of mass from the colliders; keeps the pose.
+  // `reshape` is a collider whose geometry changed; its shape is rebuilt while the body is out.
+  void Rebuild(Collider* reshape = nullptr);
+  void AttachCollider(Collider* c);
+  void DetachCollider(Collider* c);
+  void ApplyMassProperties();
+  void ApplyDamping(float dt);
+  void ApplyFactors();
+  void ApplyDetection();
+  void ApplyGravity();
+  // Pose conversions between the transform and the centre-of-mass frame Bullet simulates.
+  void TransformPose(Vector3& position, Quaternion& rotation) const;
+  void PlaceBody(const Vector3& position, const Quaternion& rotation);
+  // Before a step: follows the transform, kinematic targets, pose checks.
+  void PrepareStep(float dt);
+  // A script moved the transform (or a child collider): the body follows now.
+  void SyncPose();
+  bool GeometryStale(bool transformChanged) const;
+  // After a step: writes the pose back to the transform.
+  void FinishStep();
+  void NoteTransformWritten();
+
+  PhysicsWorld* world_ = nullptr;
+  std::unique_ptr<btRigidBody> body_;
+  std::unique_ptr<btCompoundShape> compound_;
+  std::vector<Collider*> colliders_;
+  bool remoteColliders_ = false;  // some colliders live on other objects
+  Vector3 com_ = Vector3::zero();
+  Vector3 inertia_ = Vector3::one();
+
+  float mass_ = 1.0f;
+  float drag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  float maxAngularVelocity_ = 7.0f;
+  float dampingStep_ = -1.0f;  // the step the damping factors were computed for
+  bool useGravity_ = true;
+  bool isKinematic_ = false;
+  RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+  CollisionDetectionMode detection_ = CollisionDetectionMode::Discrete;
+
+  uint32_t seenVersion_ = 0;
+  bool hasMovePosition_ = false;
+  bool hasMoveRotation_ = false;
+  bool movedByScript_ = false;
+  Vector3 movePosition_;
+  Quaternion moveRotation_;
+  Vector3 lastGoodPosition_;
+  Quaternion lastGoodRotation_;
+  Vector3 preStepVelocity_;
+  Vector3 kinematicFromPosition_;  // centre-of-mass pose at the last step, for kinematic velocity
+  Quaternion kinematicFromRotation_;
+};
+
+}  // namespace eng
