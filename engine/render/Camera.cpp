@@ -46,9 +46,9 @@ float Camera::aspect() const {
 Matrix4x4 Camera::projectionMatrix() const {
   if (orthographic_) {
     float h = orthographicSize_, w = h * aspect();
-    return Matrix4x4::Ortho(-w, w, -h, h, near_, far_);
+    return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane_, farClipPlane_);
   }
-  return Matrix4x4::Perspective(fieldOfView_, aspect(), near_, far_);
+  return Matrix4x4::Perspective(fieldOfView_, aspect(), nearClipPlane_, farClipPlane_);
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
@@ -97,7 +97,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
-  Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, near_});
+  Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane_});
   if (orthographic_) return Ray(onNear, transform()->forward());
   return Ray(onNear, onNear - transform()->position());
 }

@@ -15,12 +15,18 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Behaviour.h"
+#include "engine/serialize/Reflect.h"
 
 namespace eng {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+ENG_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing);
 
 class Camera : public Behaviour {
+  ENG_REFLECT(Camera, Behaviour,
+              FIELDS(fieldOfView_, orthographic_, orthographicSize_, nearClipPlane_, farClipPlane_, backgroundColor_,
+                     clearFlags_, depth_, cullingMask_));
+
  public:
   // The first enabled camera tagged "MainCamera", or null.
   static Camera* main();
@@ -34,12 +40,12 @@ class Camera : public Behaviour {
   void SetOrthographic(bool ortho) { orthographic_ = ortho; }
   float orthographicSize() const { return orthographicSize_; }  // half the view height
   void SetOrthographicSize(float size) { orthographicSize_ = size; }
-  float nearClipPlane() const { return near_; }
-  float farClipPlane() const { return far_; }
-  void SetNearClipPlane(float d) { near_ = d; }
-  void SetFarClipPlane(float d) { far_ = d; }
-  Color backgroundColor() const { return background_; }
-  void SetBackgroundColor(Color c) { background_ = c; }
+  float nearClipPlane() const { return nearClipPlane_; }
+  float farClipPlane() const { return farClipPlane_; }
+  void SetNearClipPlane(float d) { nearClipPlane_ = d; }
+  void SetFarClipPlane(float d) { farClipPlane_ = d; }
+  Color backgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(Color c) { backgroundColor_ = c; }
   CameraClearFlags clearFlags() const { return clearFlags_; }
   void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
   float depth() const { return depth_; }
@@ -80,9 +86,9 @@ class Camera : public Behaviour {
   float fieldOfView_ = 60.0f;
   bool orthographic_ = false;
   float orthographicSize_ = 5.0f;
-  float near_ = 0.3f;
-  float far_ = 1000.0f;
-  Color background_ = Color(0.19f, 0.3f, 0.47f, 1.0f);
+  float nearClipPlane_ = 0.3f;
+  float farClipPlane_ = 1000.0f;
+  Color backgroundColor_ = Color(0.19f, 0.3f, 0.47f, 1.0f);
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   float depth_ = 0.0f;
   Rect rect_ = Rect(0, 0, 1, 1);

@@ -6,12 +6,15 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Behaviour.h"
+#include "engine/serialize/Reflect.h"
 
 namespace eng {
 
 enum class LightType { Directional };
 
 class Light : public Behaviour {
+  ENG_REFLECT(Light, Behaviour, FIELDS(color_, intensity_));
+
  public:
   LightType type() const { return LightType::Directional; }
   Color color() const { return color_; }

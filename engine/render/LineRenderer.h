@@ -11,6 +11,10 @@
 namespace eng {
 
 class LineRenderer : public Renderer {
+  ENG_REFLECT(LineRenderer, Renderer,
+              FIELDS(positions_, startWidth_, endWidth_, widthMultiplier_, startColor_, endColor_, useWorldSpace_,
+                     loop_));
+
  public:
   int positionCount() const { return static_cast<int>(positions_.size()); }
   void SetPositionCount(int count);

@@ -5,10 +5,13 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/runtime/Component.h"
+#include "engine/serialize/Reflect.h"
 
 namespace eng {
 
 class MeshFilter : public Component {
+  ENG_REFLECT(MeshFilter, Component, FIELDS(mesh_));
+
  public:
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) {

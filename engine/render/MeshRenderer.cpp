@@ -4,14 +4,19 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 
 namespace eng {
+namespace {
+// Scenes name meshes, materials and textures; the loaders come with the renderers.
+const bool kAssetsRegistered = (RenderAssets::Register(), true);
+}  // namespace
 
 const Mesh* MeshRenderer::CurrentMesh() const {
   MeshFilter* f = GetComponent<MeshFilter>();
-  return f ? f->sharedMesh().get() : nullptr;
+  return f && f->sharedMesh() ? f->sharedMesh().get() : mesh_.get();
 }
 
 Bounds MeshRenderer::bounds() const {

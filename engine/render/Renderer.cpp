@@ -37,6 +37,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     materials_.push_back(std::move(material));
     ownCopy_.push_back(false);
   } else {
+    OwnsCopy(0);
     materials_[0] = std::move(material);
     ownCopy_[0] = false;
   }
@@ -47,9 +48,15 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
   ownCopy_.assign(materials_.size(), false);
 }
 
+bool Renderer::OwnsCopy(size_t i) {
+  // Slots filled by a scene file or a copy arrive without flags: they hold shared materials.
+  if (ownCopy_.size() != materials_.size()) ownCopy_.resize(materials_.size(), false);
+  return ownCopy_[i];
+}
+
 std::shared_ptr<Material> Renderer::material() {
   if (materials_.empty()) return nullptr;
-  if (!ownCopy_[0] && materials_[0]) {
+  if (!OwnsCopy(0) && materials_[0]) {
     auto copy = std::make_shared<Material>(*materials_[0]);
     copy->SetName(materials_[0]->name() + " (Instance)");
     materials_[0] = std::move(copy);
@@ -60,7 +67,7 @@ std::shared_ptr<Material> Renderer::material() {
 
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
   for (size_t i = 0; i < materials_.size(); ++i) {
-    if (ownCopy_[i] || !materials_[i]) continue;
+    if (OwnsCopy(i) || !materials_[i]) continue;
     auto copy = std::make_shared<Material>(*materials_[i]);
     copy->SetName(materials_[i]->name() + " (Instance)");
     materials_[i] = std::move(copy);

@@ -18,12 +18,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/runtime/Behaviour.h"
+#include "engine/serialize/Reflect.h"
 
 namespace eng {
 
 class DrawList;
 
 class Renderer : public Behaviour {
+  ENG_REFLECT(Renderer, Behaviour, FIELDS(materials_, sortingOrder_, castShadows_));
+
  public:
   ~Renderer() override;
 
@@ -80,6 +83,8 @@ class Renderer : public Behaviour {
 
  private:
   static std::vector<Renderer*>& Enabled();
+  // Slot i holds this renderer's own copy (made by material()/materials()).
+  bool OwnsCopy(size_t i);
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> ownCopy_;
   std::optional<MaterialPropertyBlock> wholeBlock_;

@@ -11,6 +11,10 @@
 namespace eng {
 
 class TrailRenderer : public Renderer {
+  ENG_REFLECT(TrailRenderer, Renderer,
+              FIELDS(time_, startWidth_, endWidth_, widthMultiplier_, startColor_, endColor_, minVertexDistance_,
+                     emitting_));
+
  public:
   float time() const { return time_; }
   void SetTime(float seconds) { time_ = seconds; }
