@@ -8,6 +8,8 @@
 namespace eng {
 
 class Button : public Selectable, public IPointerClickHandler {
+  ENG_REFLECT(Button, eng::Selectable, FIELDS(onClick), METHODS(Press));
+
  public:
   UIEvent<> onClick;
 

@@ -4,17 +4,22 @@
 // canvas is a rectangle placed in the scene by its own transform. Canvases draw and take
 // pointer input in sort order (higher on top); equal orders go by hierarchy order.
 // A canvas inside another one is part of it unless it overrides the sorting.
+#include "engine/render/Camera.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/serialize/Reflect.h"
 
 namespace eng {
 
-class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+ENG_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 
 class Canvas : public Behaviour {
+  ENG_REFLECT(Canvas, eng::Behaviour, FIELDS(renderMode_, sortingOrder_, overrideSorting_, planeDistance_, worldCamera_),
+              METHODS(SetSortingOrder, SetOverrideSorting));
+
  public:
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode mode) { renderMode_ = mode; }

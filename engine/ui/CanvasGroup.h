@@ -3,10 +3,14 @@
 // and blocksRaycasts switch off buttons and hit testing below. Nested groups multiply (alpha)
 // and combine (flags) unless a group ignores its parents.
 #include "engine/runtime/Behaviour.h"
+#include "engine/serialize/Reflect.h"
 
 namespace eng {
 
 class CanvasGroup : public Behaviour {
+  ENG_REFLECT(CanvasGroup, eng::Behaviour, FIELDS(alpha_, interactable_, blocksRaycasts_, ignoreParentGroups_),
+              METHODS(SetAlpha, SetInteractable, SetBlocksRaycasts));
+
  public:
   float alpha() const { return alpha_; }
   void SetAlpha(float a);

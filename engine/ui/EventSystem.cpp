@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/MonoBehaviour.h"
@@ -95,7 +100,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 GameObject* EventSystem::currentPointerObject() const { return pointerPresent_ ? Resolve(hoverObject_) : nullptr; }
 
-GameObject* EventSystem::mouseTarget() const { return Resolve(mouseTarget_); }
+GameObject* EventSystem::mouseTarget() const { return mouseTargets_.empty() ? nullptr : Resolve(mouseTargets_[0]); }
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& out) {
   UISystem::Get().RaycastAll(screenPosition, out);
@@ -253,6 +258,44 @@ void EventSystem::ProcessRelease(GameObject* hit) {
 
 // ============================================================ colliders
 
-void EventSystem::ProcessColliders(bool, bool) {}
+namespace {
+
+// The objects a collider press talks to: the collider's own, and its rigid body's if that is
+// another one (each once), as contact reports do.
+std::vector<ObjectHandle> MouseTargets(const RaycastHit& hit) {
+  std::vector<ObjectHandle> out{hit.collider->gameObject()->handle()};
+  if (hit.transform && hit.transform->gameObject() != hit.collider->gameObject())
+    out.push_back(hit.transform->gameObject()->handle());
+  return out;
+}
+
+void SendMouse(const std::vector<ObjectHandle>& targets, void (MonoBehaviour::*message)()) {
+  for (ObjectHandle h : targets)
+    Execute<MonoBehaviour>(Resolve(h), [&](MonoBehaviour& b) { (b.*message)(); });
+}
+
+}  // namespace
+
+void EventSystem::ProcessColliders(bool down, bool up) {
+  if (down) {
+    mouseTargets_.clear();
+    Camera* cam = Camera::main();
+    RaycastHit hit;
+    // Only presses the UI did not take reach the scene.
+    if (!pressOverUi_ && cam && pointerPresent_) {
+      Ray ray = cam->ScreenPointToRay(Vector3(position_.x, position_.y, 0.0f));
+      if (Physics::Raycast(ray, hit, cam->farClipPlane(), Physics::kDefaultRaycastLayers & cam->cullingMask()) &&
+          hit.collider)
+        mouseTargets_ = MouseTargets(hit);
+    }
+    SendMouse(mouseTargets_, &MonoBehaviour::OnMouseDown);
+  } else if (Input::GetMouseButton(0)) {
+    SendMouse(mouseTargets_, &MonoBehaviour::OnMouseDrag);
+  }
+  if (up) {
+    SendMouse(mouseTargets_, &MonoBehaviour::OnMouseUp);
+    mouseTargets_.clear();
+  }
+}
 
 }  // namespace eng

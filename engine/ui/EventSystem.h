@@ -79,7 +79,7 @@ class EventSystem {
   int clickCount_ = 0;
   float lastClickTime_ = -1.0f;
   ObjectHandle lastClickTarget_;
-  ObjectHandle mouseTarget_;
+  std::vector<ObjectHandle> mouseTargets_;  // the collider press's objects
 };
 
 }  // namespace eng

@@ -10,7 +10,9 @@
 #include <stb/stb_truetype.h>
 
 #include "engine/render/Texture2D.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "engine/serialize/AssetLoaders.h"
 
 namespace eng {
 
@@ -23,7 +25,7 @@ namespace {
 struct Defaults {
   std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  std::map<std::string, std::weak_ptr<Font>> cache;
+  std::map<std::string, std::shared_ptr<Font>> cache;  // fonts are few; keep them and their atlases
   std::map<std::string, bool> reported;  // missing files already reported
 };
 
@@ -34,6 +36,31 @@ Defaults& D() {
 
 // What the atlases hold: Latin text, common punctuation and the euro sign.
 constexpr std::pair<int, int> kRanges[] = {{32, 127}, {160, 384}, {0x2010, 0x2027}, {0x20AC, 0x20AD}};
+
+// Fonts in files are named by path: absolute, under the content folder, or a system font
+// file name ("DejaVuSans-Bold.ttf").
+std::shared_ptr<Font> LoadNamed(const std::string& name, std::string& error) {
+  std::filesystem::path p(name);
+  std::vector<std::filesystem::path> tries = {p};
+  if (p.is_relative()) {
+    tries = {Application::contentPath() / p, Application::contentPath() / "fonts" / p,
+             D().regular.parent_path() / p};
+  }
+  std::error_code ec;
+  for (const auto& t : tries)
+    if (std::filesystem::exists(t, ec)) {
+      if (auto f = Font::Load(t)) return f;
+      error = "font file '" + t.string() + "' is not a TrueType font";
+      return nullptr;
+    }
+  error = "no font file '" + name + "' (looked under the content folder and " + D().regular.parent_path().string() + ")";
+  return nullptr;
+}
+
+const bool kLoaderRegistered = [] {
+  AssetLoaders::Register<Font>("font", &LoadNamed);
+  return true;
+}();
 
 }  // namespace
 
@@ -47,8 +74,7 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
   std::string key = path.string();
   auto& d = D();
-  if (auto it = d.cache.find(key); it != d.cache.end())
-    if (auto live = it->second.lock()) return live;
+  if (auto it = d.cache.find(key); it != d.cache.end()) return it->second;
 
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> bytes;

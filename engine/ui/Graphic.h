@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/runtime/MonoBehaviour.h"
+#include "engine/serialize/Reflect.h"
 #include "engine/ui/UIMesh.h"
 
 namespace eng {
@@ -14,6 +15,8 @@ class RectTransform;
 class Texture2D;
 
 class Graphic : public MonoBehaviour {
+  ENG_REFLECT(Graphic, eng::MonoBehaviour, FIELDS(color_, raycastTarget_), METHODS(SetRaycastTarget));
+
  public:
   const Color& color() const { return color_; }
   void SetColor(const Color& c) { color_ = c; }

@@ -8,6 +8,9 @@
 namespace eng {
 
 class HorizontalPageView : public ScrollRect {
+  ENG_REFLECT(HorizontalPageView, eng::ScrollRect, FIELDS(swipeThreshold_, snapDuration_, layoutPages_, onPageChanged),
+              METHODS(NextPage, PreviousPage));
+
  public:
   HorizontalPageView();
 

@@ -11,7 +11,16 @@ namespace eng {
 class Image : public Graphic {
  public:
   enum class Type { Simple, Sliced, Filled };
+  ENG_NESTED_ENUM(Type, Simple, Sliced, Filled);
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+  ENG_NESTED_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
+
+ private:
+  ENG_REFLECT(Image, eng::Graphic,
+              FIELDS(sprite_, type_, fillMethod_, fillOrigin_, fillClockwise_, fillAmount_, fillCenter_, preserveAspect_),
+              METHODS(SetFillAmount, SetNativeSize));
+
+ public:
   // fillOrigin values per method.
   enum class OriginHorizontal { Left = 0, Right = 1 };
   enum class OriginVertical { Bottom = 0, Top = 1 };

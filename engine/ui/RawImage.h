@@ -10,6 +10,8 @@
 namespace eng {
 
 class RawImage : public Graphic {
+  ENG_REFLECT(RawImage, eng::Graphic, FIELDS(texture_), METHODS(SetNativeSize));
+
  public:
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
   void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }

@@ -27,21 +27,23 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
   return parent.min() + parent.size() * a;
 }
 
-Vector2 RectTransform::LayoutLocalXY() const { return AnchorReference(parentRect()) + anchoredPosition_; }
-
 bool RectTransform::LocalWasMovedExternally() const { return wroteLocal_ && localPosition() != lastLocal_; }
+
+Vector2 RectTransform::MoveReference() const {
+  return parent() == lastParent_ ? lastRef_ : AnchorReference(parentRect());
+}
 
 void RectTransform::AdoptExternalMove() {
   if (!LocalWasMovedExternally()) return;
   Vector3 p = localPosition();
-  anchoredPosition_ = Vector2(p.x, p.y) - AnchorReference(parentRect());
+  anchoredPosition_ = Vector2(p.x, p.y) - MoveReference();
   lastLocal_ = p;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
   if (LocalWasMovedExternally()) {
     Vector3 p = localPosition();
-    return Vector2(p.x, p.y) - AnchorReference(parentRect());
+    return Vector2(p.x, p.y) - MoveReference();
   }
   return anchoredPosition_;
 }
@@ -53,10 +55,13 @@ Vector3 RectTransform::anchoredPosition3D() const {
 
 void RectTransform::SyncSelf() {
   AdoptExternalMove();
-  Vector2 xy = LayoutLocalXY();
+  Vector2 ref = AnchorReference(parentRect());
+  Vector2 xy = ref + anchoredPosition_;
   Vector3 p = localPosition();
   if (!wroteLocal_ || p.x != xy.x || p.y != xy.y) SetLocalPosition(Vector3(xy.x, xy.y, p.z));
   lastLocal_ = localPosition();
+  lastRef_ = ref;
+  lastParent_ = parent();
   wroteLocal_ = true;
 }
 

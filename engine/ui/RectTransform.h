@@ -13,6 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Transform.h"
+#include "engine/serialize/Reflect.h"
 
 namespace eng {
 
@@ -23,6 +24,8 @@ class RectMask2D;
 class Component;
 
 class RectTransform : public Transform {
+  ENG_REFLECT(RectTransform, eng::Transform, FIELDS(anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_));
+
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left, Right, Top, Bottom };
@@ -82,9 +85,10 @@ class RectTransform : public Transform {
 
  private:
   Vector2 AnchorReference(const Rect& parent) const;
-  Vector2 LayoutLocalXY() const;
   void SyncSelf();
   bool LocalWasMovedExternally() const;
+  // The reference a direct move was made against: the last one written, or the new parent's.
+  Vector2 MoveReference() const;
   void AdoptExternalMove();
 
   Vector2 anchorMin_{0.5f, 0.5f};
@@ -93,6 +97,8 @@ class RectTransform : public Transform {
   Vector2 sizeDelta_{100.0f, 100.0f};
   Vector2 anchoredPosition_;
   Vector3 lastLocal_;          // localPosition as the layout last wrote it
+  Vector2 lastRef_;            // the anchor reference point it was written against
+  const Transform* lastParent_ = nullptr;
   bool wroteLocal_ = false;    // lastLocal_ is meaningful
 
   UiParts parts_;

@@ -110,7 +110,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   RectTransform* c = content();
   if (!c || !isActiveAndEnabled()) return;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), e.position, nullptr, pointerStart_)) return;
+  // From where the press began, so the content does not lag by the drag threshold.
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewport(), e.pressPosition, nullptr, pointerStart_))
+    return;
   contentStart_ = c->anchoredPosition();
   dragging_ = true;
 }

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/serialize/Reflect.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
@@ -24,6 +25,13 @@ class ScrollRect : public MonoBehaviour,
                    public IEndDragHandler {
  public:
   enum class MovementType { Unrestricted, Clamped };
+  ENG_NESTED_ENUM(MovementType, Unrestricted, Clamped);
+
+ private:
+  ENG_REFLECT(ScrollRect, eng::MonoBehaviour,
+              FIELDS(content_, viewport_, horizontal_, vertical_, movementType_, onValueChanged));
+
+ public:
 
   RectTransform* content() const { return content_.Get(); }
   void SetContent(RectTransform* r) { content_ = r; }

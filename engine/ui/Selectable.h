@@ -20,6 +20,13 @@ class Selectable : public MonoBehaviour,
                    public IPointerExitHandler {
  public:
   enum class Transition { None, ColorTint };
+  ENG_NESTED_ENUM(Transition, None, ColorTint);
+
+ private:
+  ENG_REFLECT(Selectable, eng::MonoBehaviour, FIELDS(interactable_, transition_, colors_, targetGraphic_),
+              METHODS(SetInteractable));
+
+ public:
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
   bool interactable() const { return interactable_; }

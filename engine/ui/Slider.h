@@ -3,6 +3,7 @@
 // anchors) to the value's fraction of the bar, and an optional handle sits at it. Display only.
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/serialize/Reflect.h"
 #include "engine/ui/UIEvent.h"
 
 namespace eng {
@@ -12,6 +13,14 @@ class RectTransform;
 class Slider : public MonoBehaviour {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+  ENG_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
+
+ private:
+  ENG_REFLECT(Slider, eng::MonoBehaviour,
+              FIELDS(minValue_, maxValue_, wholeNumbers_, value_, direction_, fillRect_, handleRect_, onValueChanged),
+              METHODS(SetValue));
+
+ public:
 
   float minValue() const { return minValue_; }
   float maxValue() const { return maxValue_; }

@@ -13,11 +13,20 @@
 namespace eng {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+ENG_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight);
 enum class HorizontalWrapMode { Wrap, Overflow };
+ENG_ENUM(HorizontalWrapMode, Wrap, Overflow);
 enum class VerticalWrapMode { Truncate, Overflow };
+ENG_ENUM(VerticalWrapMode, Truncate, Overflow);
 enum class FontStyle { Normal, Bold };
+ENG_ENUM(FontStyle, Normal, Bold);
 
 class Text : public Graphic {
+  ENG_REFLECT(Text, eng::Graphic,
+              FIELDS(text_, font_, fontStyle_, fontSize_, alignment_, horizontalOverflow_, verticalOverflow_, lineSpacing_,
+                     bestFit_, bestFitMin_, bestFitMax_),
+              METHODS(SetText, SetFontSize));
+
  public:
   Text();
 

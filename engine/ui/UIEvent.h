@@ -1,13 +1,15 @@
 #pragma once
-// A list of listeners (std::function) that a widget invokes: button clicks, value changes,
-// page changes. Listeners added or removed while it is being invoked take effect on the next
-// invocation. A listener that throws is logged and the others still run.
+// What a widget raises (button clicks, value changes, page changes): first the calls wired in
+// the scene file (an event list; they take no argument), then the listeners added in code.
+// Listeners added or removed while it is being invoked take effect on the next invocation. A
+// listener that throws is logged and the others still run.
 #include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/runtime/Debug.h"
+#include "engine/serialize/EventList.h"
 
 namespace eng {
 
@@ -27,17 +29,15 @@ class UIEvent {
   void RemoveAllListeners() { listeners_.clear(); }
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
+  // The calls wired in files.
+  EventList& persistentCalls() { return persistent_; }
+  const EventList& persistentCalls() const { return persistent_; }
+
   void Invoke(Args... args) const {
+    if (!persistent_.empty()) Guard([&] { persistent_.Invoke(); });
     std::vector<Entry> snapshot = listeners_;
     for (const Entry& e : snapshot) {
-      if (!e.fn) continue;
-      try {
-        e.fn(args...);
-      } catch (const std::exception& ex) {
-        Debug::LogException(ex);
-      } catch (...) {
-        Debug::LogError("UI: a listener threw an unknown exception");
-      }
+      if (e.fn) Guard([&] { e.fn(args...); });
     }
   }
 
@@ -46,8 +46,34 @@ class UIEvent {
     int id;
     Listener fn;
   };
+  template <typename Fn>
+  static void Guard(Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& ex) {
+      Debug::LogException(ex);
+    } catch (...) {
+      Debug::LogError("UI: a listener threw an unknown exception");
+    }
+  }
+
+  EventList persistent_;
   std::vector<Entry> listeners_;
   int lastId_ = 0;
+};
+
+// In files a UI event is its event list.
+template <typename... Args>
+struct Codec<UIEvent<Args...>> {
+  static bool Read(const Json& j, UIEvent<Args...>& out, ReadContext& ctx) {
+    return Codec<EventList>::Read(j, out.persistentCalls(), ctx);
+  }
+  static void Write(Json& out, const UIEvent<Args...>& e, WriteContext& ctx) {
+    Codec<EventList>::Write(out, e.persistentCalls(), ctx);
+  }
+  static void Copy(const UIEvent<Args...>& from, UIEvent<Args...>& to, CopyContext& ctx) {
+    Codec<EventList>::Copy(from.persistentCalls(), to.persistentCalls(), ctx);
+  }
 };
 
 }  // namespace eng

@@ -42,13 +42,18 @@ void UISystem::Unregister(Canvas* canvas) {
 
 // ============================================================ frame
 
+UISystem::UISystem() {
+  // Made here rather than mid-frame: adding a system while the world walks its systems would
+  // shift the walk.
+  overlayId_ = RenderSystem::Get().AddOverlay(0, [this](UIBatch& b) { Draw(b); });
+}
+
 UISystem::~UISystem() {
   World* w = World::TryGet();
   if (RenderSystem* rs = w ? w->FindSystem<RenderSystem>() : nullptr; rs && overlayId_) rs->RemoveOverlay(overlayId_);
 }
 
 void UISystem::OnFrameStart() {
-  if (!overlayId_) overlayId_ = RenderSystem::Get().AddOverlay(0, [this](UIBatch& b) { Draw(b); });
   Refresh();
   events_.Process(*this);
 }

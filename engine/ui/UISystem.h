@@ -25,6 +25,7 @@ class UISystem : public EngineSystem {
  public:
   static UISystem& Get();
   static UISystem* Find();  // null when no UI exists yet
+  UISystem();
   ~UISystem() override;
 
   void OnFrameStart() override;
