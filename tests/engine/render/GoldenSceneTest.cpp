@@ -96,8 +96,9 @@ TEST_F(GoldenSceneTest, ReferenceSceneMatchesItsGoldenImage) {
   ASSERT_EQ(actual->width(), expected->width());
   ASSERT_EQ(actual->height(), expected->height());
   ImageDiff d = Compare(*actual, *expected);
-  EXPECT_LT(d.meanAbs, 2.5) << "mean channel difference against " << golden;
-  EXPECT_LT(d.bigFraction, 0.01) << "share of pixels far off against " << golden;
+  // Loose enough for another Mesa's edge pixels, tight enough that a missing object or effect fails.
+  EXPECT_LT(d.meanAbs, 1.5) << "mean channel difference against " << golden;
+  EXPECT_LT(d.bigFraction, 0.004) << "share of pixels far off against " << golden;
 }
 
 TEST_F(GoldenSceneTest, TheLiquidSurfaceDropsAsFillAmountGrows) {

@@ -2,7 +2,9 @@
 // unless asked, opaque draws are grouped by material, and UI quads merge into few draw calls.
 #include <gtest/gtest.h>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/UIBatch.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -114,6 +116,32 @@ TEST_F(HeadlessDrawTest, TrailsRecordTheirPathAndForgetOldPoints) {
   EXPECT_EQ(trail->positionCount(), 0);
   Step();
   EXPECT_EQ(trail->GetPosition(0), Vector3(9, 0, 0));
+}
+
+TEST_F(HeadlessDrawTest, ParticlesAreQuadsFacingTheCamera) {
+  Camera* cam = MakeCamera({1, 4, -6}, {30, -20, 0});
+  std::vector<ParticleQuad> ps = {{{0, 0, 0}, 0.5f, Color::white(), 0}, {{1, 2, 3}, 1.0f, Color::red(), 45},
+                                  {{2, 0, 0}, 0.0f, Color::white(), 0}};
+  DrawList view(*cam);
+  std::vector<RenderVertex> v;
+  std::vector<uint32_t> idx;
+  ParticleRenderer::BuildQuads(view, ps, 2.0f, v, idx);
+  ASSERT_EQ(v.size(), 8u) << "a particle of size 0 makes no quad";
+  EXPECT_EQ(idx.size(), 12u);
+  Vector3 fwd = cam->transform()->forward();
+  for (int q = 0; q < 2; ++q) {
+    Vector3 a = v[q * 4].position, b = v[q * 4 + 1].position, c = v[q * 4 + 2].position;
+    EXPECT_NEAR(Vector3::Dot(b - a, fwd), 0.0f, 1e-5f) << "edges lie in the view plane";
+    EXPECT_NEAR(Vector3::Dot(c - b, fwd), 0.0f, 1e-5f);
+    EXPECT_NEAR((b - a).magnitude(), ps[q].size * 2.0f, 1e-4f);
+    EXPECT_EQ(v[q * 4].color, ps[q].color);
+  }
+
+  auto* fx = GameObject::Create("Fx")->AddComponent<ParticleRenderer>();
+  fx->SetParticles(ps);
+  RenderSystem::Get().SetDrawHeadless(true);
+  Step();
+  EXPECT_EQ(RenderSystem::Get().lastFrameStats().drawCalls, 2) << "sky and one draw for all particles";
 }
 
 TEST_F(HeadlessDrawTest, LinePositionsOutsideTheCountAreRefused) {

@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -148,7 +149,7 @@ void ReferenceScene::BuildWorld() {
   stream->SetPositionCount(3);
   stream->SetPosition(0, {-1.38f, 3.72f, 0.4f});
   stream->SetPosition(1, {-0.98f, 3.3f, 0.4f});
-  stream->SetPosition(2, {-0.9f, 1.9f, 0.4f});
+  stream->SetPosition(2, {-0.9f, 1.35f, 0.4f});
   stream->SetStartWidth(0.16f);
   stream->SetEndWidth(0.11f);
   stream->SetColor(Color(1, 1, 1, 0.95f));
@@ -177,6 +178,27 @@ void ReferenceScene::BuildWorld() {
   Shape("Ball", "sphere", Lit(Color(1.0f, 0.35f, 0.35f)), {-0.35f, 0.45f, -2.3f}, {0.9f, 0.9f, 0.9f});
   Shape("Block", "cube", Lit(Color(0.55f, 0.5f, 1.0f)), {-2.0f, 0.4f, -1.7f}, {0.8f, 0.8f, 0.8f}, {0, 28, 0});
   Shape("Drum", "cylinder", Lit(Color(0.3f, 0.85f, 0.85f)), {1.75f, 0.3f, -2.0f}, {0.8f, 0.3f, 0.8f});
+
+  // Splashes where the milk lands and sparkles over the juice: camera-facing particle quads.
+  auto* fx = GameObject::Create("Sparkles")->AddComponent<ParticleRenderer>();
+  auto sparkle = Material::Create("Stretchy/Particle");
+  fx->SetSharedMaterial(sparkle);
+  uint32_t seed = 12345;
+  auto rnd = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / 16777216.0f;
+  };
+  for (int i = 0; i < 14; ++i) {  // milk droplets jumping off the surface
+    float a = rnd() * Mathf::PI * 2, r = 0.08f + rnd() * 0.2f;
+    fx->particles().push_back({{-0.9f + std::cos(a) * r, 1.4f + rnd() * 0.45f, 0.4f + std::sin(a) * r * 0.5f},
+                               0.07f + rnd() * 0.08f, Color(1, 1, 1, 1), 0});
+  }
+  for (int i = 0; i < 16; ++i) {  // sparkles round the full glass
+    float a = rnd() * Mathf::PI * 2, r = 0.45f + rnd() * 0.45f;
+    fx->particles().push_back({{0.95f + std::cos(a) * r, 1.7f + rnd() * 1.0f, 0.1f + std::sin(a) * 0.2f},
+                               0.1f + rnd() * 0.16f, Color(1.0f, 0.78f + rnd() * 0.15f, 0.2f, 0.75f + rnd() * 0.25f),
+                               rnd() * 90});
+  }
 
   // A coin with a trail that has flown in an arc (recorded over the frames the test steps).
   auto* coin = Shape("Coin", "cylinder", Lit(Color(1.0f, 0.82f, 0.1f)), {0, 0, 0}, {0.5f, 0.06f, 0.5f}, {90, 0, 0});
