@@ -158,7 +158,7 @@ void ConfigurableJoint::Configure(btGeneric6DofSpring2Constraint& c) {
   for (int i = 0; i < 3; ++i) limitAxis(i, motion_[i], -l, l);
   const float lowX = std::clamp(std::min(lowAngularX_.limit, highAngularX_.limit), -180.0f, 180.0f);
   const float highX = std::clamp(std::max(lowAngularX_.limit, highAngularX_.limit), -180.0f, 180.0f);
-  limitAxis(3, motion_[3], lowX * Mathf::Deg2Rad, highX * Mathf::Deg2Rad);
+  limitAxis(3, motion_[3], -highX * Mathf::Deg2Rad, -lowX * Mathf::Deg2Rad);  // Bullet's x angle runs the other way
   // The middle Euler angle cannot pass ±90 degrees in this decomposition.
   const float y = std::min(std::fabs(angularY_.limit), 89.0f) * Mathf::Deg2Rad;
   const float z = std::min(std::fabs(angularZ_.limit), 180.0f) * Mathf::Deg2Rad;

@@ -61,7 +61,7 @@ float HingeJoint::angle() const {
   btGeneric6DofSpring2Constraint* c = constraint();
   if (!c) return 0.0f;
   c->calculateTransforms();
-  return c->getAngle(0) * Mathf::Rad2Deg;
+  return -c->getAngle(0) * Mathf::Rad2Deg;  // Bullet's Euler angle runs the other way
 }
 
 float HingeJoint::velocity() const {
@@ -81,7 +81,7 @@ void HingeJoint::Configure(btGeneric6DofSpring2Constraint& c) {
   if (useLimits_) {
     float lo = std::clamp(std::min(limits_.min, limits_.max), -180.0f, 180.0f) * Mathf::Deg2Rad;
     float hi = std::clamp(std::max(limits_.min, limits_.max), -180.0f, 180.0f) * Mathf::Deg2Rad;
-    c.setLimit(3, lo, hi);
+    c.setLimit(3, -hi, -lo);
     c.setBounce(3, std::clamp(limits_.bounciness, 0.0f, 1.0f));
   } else {
     c.setLimit(3, 1, -1);  // lower above upper: free
@@ -90,7 +90,7 @@ void HingeJoint::Configure(btGeneric6DofSpring2Constraint& c) {
   if (useMotor_) {
     c.enableMotor(3, true);
     c.setServo(3, false);
-    c.setTargetVelocity(3, kMotorSign * motor_.targetVelocity * Mathf::Deg2Rad);
+    c.setTargetVelocity(3, -kMotorSign * motor_.targetVelocity * Mathf::Deg2Rad);
     c.setMaxMotorForce(3, motor_.force);
   } else if (!useSpring_) {
     c.enableMotor(3, false);
@@ -101,7 +101,7 @@ void HingeJoint::BeforeStep(float dt) {
   if (useMotor_ || !useSpring_) return;
   btGeneric6DofSpring2Constraint* c = constraint();
   c->calculateTransforms();
-  const float error = WrapRadians(c->getAngle(0) - spring_.targetPosition * Mathf::Deg2Rad);
+  const float error = WrapRadians(c->getAngle(0) + spring_.targetPosition * Mathf::Deg2Rad);
   Drive(*c, 3, error, spring_.spring, spring_.damper, 1e30f, dt);
 }
 

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -236,9 +237,11 @@ bool Joint::ShouldBreak() const {
          feedback_->m_appliedTorqueBodyB.length() > breakTorque_;
 }
 
-// A spring-damper on one axis as a soft velocity constraint (the implicit form), so stiff
-// springs stay stable at the fixed step: the row asks the axis to close its error at the rate
-// the spring would reach by the end of the step, softened by the spring's compliance.
+// A spring-damper on one constraint axis. Stiff springs become a soft velocity row (the
+// implicit form: stable at any stiffness, and loads reach it through the solver, so it sags
+// under weight as a spring should). Bullet's solver only converges on such a row while its
+// compliance is below the axis' inverse mass; softer springs are exactly the ones an explicit
+// impulse integrates stably, so those are applied directly.
 void Joint::Drive(btGeneric6DofSpring2Constraint& c, int index, float error, float stiffness, float damping,
                   float maxForce, float dt) const {
   const float inverseMass = InverseMassAlong(c, index);
@@ -246,14 +249,39 @@ void Joint::Drive(btGeneric6DofSpring2Constraint& c, int index, float error, flo
     c.enableMotor(index, false);
     return;
   }
+  const float limit = std::isfinite(maxForce) && maxForce < 1e30f ? maxForce : 1e30f;
   const float denom = dt * stiffness + damping;
-  const float beta = dt * stiffness / denom;
-  const float gamma = 1.0f / (dt * denom);
-  c.enableMotor(index, true);
-  c.setServo(index, false);
-  c.setTargetVelocity(index, kMotorSign * (-beta / dt * error));
-  c.setMaxMotorForce(index, std::isfinite(maxForce) && maxForce < 1e30f ? maxForce : 1e30f);
-  c.setParam(BT_CONSTRAINT_CFM, gamma / inverseMass, index);
+  const float compliance = 1.0f / (dt * denom);
+  const float relative = compliance / inverseMass;
+  if (relative <= 0.5f) {
+    c.enableMotor(index, true);
+    c.setServo(index, false);
+    c.setTargetVelocity(index, (index >= 3 ? kMotorSign : kLinearMotorSign) * (-stiffness / denom * error));
+    c.setMaxMotorForce(index, limit);
+    c.setParam(BT_CONSTRAINT_CFM, relative, index);
+    return;
+  }
+  c.enableMotor(index, false);
+  btRigidBody& a = c.getRigidBodyA();
+  btRigidBody& b = c.getRigidBodyB();
+  if (index >= 3) {
+    // The coordinate grows as A turns about the axis relative to B.
+    const btVector3 n = c.getAxis(index - 3);
+    const float rate = (a.getAngularVelocity() - b.getAngularVelocity()).dot(n);
+    const float torque = std::clamp(-stiffness * error - damping * rate, -limit, limit);
+    a.applyTorqueImpulse(n * (torque * dt));
+    b.applyTorqueImpulse(-n * (torque * dt));
+  } else {
+    const btVector3 n = c.getCalculatedTransformA().getBasis().getColumn(index);
+    const btVector3 ra = c.getCalculatedTransformB().getOrigin() - a.getCenterOfMassPosition();
+    const btVector3 rb = c.getCalculatedTransformB().getOrigin() - b.getCenterOfMassPosition();
+    const float rate = (b.getVelocityInLocalPoint(rb) - a.getVelocityInLocalPoint(ra)).dot(n);
+    const float force = std::clamp(-stiffness * error - damping * rate, -limit, limit);
+    b.applyImpulse(n * (force * dt), rb);
+    a.applyImpulse(-n * (force * dt), ra);
+  }
+  if (a.getInvMass() > 0.0f) a.activate(true);
+  b.activate(true);
 }
 
 float Joint::InverseMassAlong(btGeneric6DofSpring2Constraint& c, int index) const {

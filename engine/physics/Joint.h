@@ -78,8 +78,9 @@ class Joint : public Behaviour {
   void Drive(btGeneric6DofSpring2Constraint& c, int index, float error, float stiffness, float damping,
              float maxForce, float dt) const;
   static float WrapRadians(float angle);
-  // Bullet's motor rows count velocity against the direction the axis coordinate grows.
+  // How Bullet's motor target velocity relates to the rate of the axis coordinate.
   static constexpr float kMotorSign = 1.0f;
+  static constexpr float kLinearMotorSign = 1.0f;
 
   Vector3 secondaryAxisHint_ = Vector3::up();
 
