@@ -56,6 +56,7 @@ struct RenderStats {
   int textureBinds = 0;
   int materialBinds = 0;  // counted by the renderer: material values uploaded
   int instances = 0;      // objects drawn by mesh draws
+  int culled = 0;         // renderers outside a camera's view, skipped
   int vertices = 0;
 };
 

@@ -161,6 +161,29 @@ PipelineState PipelineFor(const DrawItem& item) {
   return s;
 }
 
+// The six planes of a clip-space view (normals point inwards), from the view-projection matrix.
+struct Frustum {
+  Vector4 planes[6];
+  explicit Frustum(const Matrix4x4& vp) {
+    Vector4 r0 = vp.GetRow(0), r1 = vp.GetRow(1), r2 = vp.GetRow(2), r3 = vp.GetRow(3);
+    auto add = [](Vector4 a, Vector4 b) { return Vector4(a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w); };
+    auto subtract = [](Vector4 a, Vector4 b) { return Vector4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w); };
+    planes[0] = add(r3, r0);
+    planes[1] = subtract(r3, r0);
+    planes[2] = add(r3, r1);
+    planes[3] = subtract(r3, r1);
+    planes[4] = add(r3, r2);
+    planes[5] = subtract(r3, r2);
+  }
+  bool Outside(const Bounds& b) const {
+    for (const Vector4& p : planes) {
+      float reach = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+      if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w + reach < 0.0f) return true;
+    }
+    return false;
+  }
+};
+
 Matrix4x4 NormalMatrix(const Matrix4x4& model) {
   Matrix4x4 n = model.inverse().transpose();
   n.m[12] = n.m[13] = n.m[14] = 0.0f;
@@ -206,9 +229,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
                        static_cast<float>(w) / ReferenceScreen::width, 0.0f};
 
   DrawList list(camera);
+  const Frustum frustum(pass_->viewProj);
   for (Renderer* r : Renderer::AllEnabled()) {
     int layer = r->gameObject()->layer();
     if ((camera.cullingMask() & (1 << layer)) == 0) continue;
+    if (frustum.Outside(r->bounds())) {
+      ++dev.stats().culled;
+      continue;
+    }
     r->Submit(list);
   }
   std::vector<DrawItem*> opaque, transparent;

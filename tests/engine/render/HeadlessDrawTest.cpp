@@ -28,7 +28,7 @@ TEST_F(HeadlessDrawTest, HeadlessFramesDrawNothingUnlessAsked) {
 }
 
 TEST_F(HeadlessDrawTest, OpaqueDrawsAreGroupedByMaterial) {
-  MakeCamera({0, 5, -20}, {10, 0, 0});
+  MakeCamera({0, 5, -40}, {5, 0, 0});
   auto red = Lit(Color::red()), blue = Lit(Color::blue());
   for (int i = 0; i < 40; ++i) MakeMesh("Box", i % 3 ? "cube" : "sphere", i % 2 ? red : blue, {i * 0.5f - 10, 0, 0});
   RenderSettings::SetShadowColor(Color(0, 0, 0, 0));
@@ -49,6 +49,21 @@ TEST_F(HeadlessDrawTest, OpaqueDrawsAreGroupedByMaterial) {
   Step();
   EXPECT_EQ(rs.lastFrameStats().materialBinds, 3);
   EXPECT_EQ(rs.lastFrameStats().drawCalls, 11) << "the overridden renderer leaves its batch";
+}
+
+TEST_F(HeadlessDrawTest, ObjectsOutsideTheViewAreSkipped) {
+  MakeCamera({0, 0, 0}, {0, 0, 0});
+  auto mat = Lit(Color::white());
+  MakeMesh("Ahead", "cube", mat, {0, 0, 10});
+  MakeMesh("Edge", "cube", mat, {3.4f, 0, 10}) ;  // straddles the right edge of the view
+  MakeMesh("Behind", "cube", mat, {0, 0, -10});
+  MakeMesh("FarLeft", "sphere", mat, {-40, 0, 10});
+  MakeMesh("BeyondFar", "cube", mat, {0, 0, 2000});
+  RenderSystem& rs = RenderSystem::Get();
+  rs.SetDrawHeadless(true);
+  Step();
+  EXPECT_EQ(rs.lastFrameStats().culled, 3);
+  EXPECT_EQ(rs.lastFrameStats().instances, 4) << "two cubes, each with its outline";
 }
 
 TEST_F(HeadlessDrawTest, UIQuadsMergeUntilTheTextureOrClipChanges) {
