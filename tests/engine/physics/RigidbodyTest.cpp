@@ -1,0 +1,172 @@
+// Bodies: kinematic switching, forces, frozen axes, bodies added at run time.
+#include "engine/physics/ForceMode.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/engine/physics/PhysicsTestKit.h"
+
+namespace eng::test {
+namespace {
+
+class Bodies : public PhysicsFixture {};
+
+TEST_F(Bodies, KinematicSwitchKeepsPoseFollowsTransformAndPushes) {
+  Ground();
+  GameObject* box = Box("Box", {0.0f, 3.0f, 0.0f});
+  Rigidbody* rb = Body(box);
+  Steps(10);
+  const Vector3 held = box->transform()->position();
+  rb->SetIsKinematic(true);
+  Steps(20);
+  EXPECT_EQ(box->transform()->position(), held) << "kinematic: gravity no longer moves it";
+  EXPECT_EQ(rb->velocity(), Vector3::zero());
+
+  // Moved by its transform, it sweeps a dynamic ball out of its way.
+  GameObject* ball = Box("Ball", {1.2f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f});
+  Rigidbody* ballBody = Body(ball);
+  box->transform()->SetPosition({0.0f, 0.5f, 0.0f});
+  Steps(5);
+  for (int i = 0; i < 20; ++i) {
+    box->transform()->Translate({0.05f, 0.0f, 0.0f}, Space::World);
+    Steps(1);
+  }
+  EXPECT_NEAR(box->transform()->position().x, 1.0f, 1e-4f);
+  EXPECT_GT(ball->transform()->position().x, 1.7f) << "pushed ahead of the kinematic box";
+  EXPECT_GT(ballBody->velocity().x, 0.1f);
+
+  // Back to dynamic: it starts at rest where it is and falls again.
+  box->transform()->SetPosition({-3.0f, 3.0f, 0.0f});
+  Steps(1);
+  rb->SetIsKinematic(false);
+  EXPECT_EQ(box->transform()->position(), Vector3(-3.0f, 3.0f, 0.0f));
+  EXPECT_EQ(rb->velocity(), Vector3::zero());
+  Steps(10);
+  EXPECT_LT(box->transform()->position().y, 2.8f);
+}
+
+TEST_F(Bodies, KinematicMovePositionArrivesAfterOneStep) {
+  GameObject* box = Box("Box", {0.0f, 0.0f, 0.0f});
+  Rigidbody* rb = Body(box);
+  rb->SetIsKinematic(true);
+  rb->MovePosition({1.0f, 2.0f, 3.0f});
+  rb->MoveRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  EXPECT_EQ(box->transform()->position(), Vector3::zero()) << "the move happens in the next step";
+  Steps(1);
+  EXPECT_EQ(box->transform()->position(), Vector3(1.0f, 2.0f, 3.0f));
+  EXPECT_LT(Quaternion::Angle(box->transform()->rotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f)), 0.01f);
+  EXPECT_NEAR(rb->velocity().magnitude(), std::sqrt(14.0f) / kStep, 1e-2f) << "the velocity that took it there";
+}
+
+// One step after a push of 1 (no gravity, no drag) on a 2 kg body.
+struct ForceCase {
+  ForceMode mode;
+  float expectedSpeed;
+};
+
+class ForceModes : public PhysicsFixture, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModes, ChangeVelocityAsTheirUnitsSay) {
+  GameObject* box = Box("Box", {0.0f, 0.0f, 0.0f});
+  Rigidbody* rb = Body(box);
+  rb->SetMass(2.0f);
+  rb->SetUseGravity(false);
+  rb->AddForce({1.0f, 0.0f, 0.0f}, GetParam().mode);
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().x, GetParam().expectedSpeed, 1e-4f);
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().x, GetParam().expectedSpeed, 1e-4f) << "a push lasts one step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
+                         ::testing::Values(ForceCase{ForceMode::Force, 0.02f / 2.0f},
+                                           ForceCase{ForceMode::Acceleration, 0.02f},
+                                           ForceCase{ForceMode::Impulse, 0.5f},
+                                           ForceCase{ForceMode::VelocityChange, 1.0f}));
+
+TEST_F(Bodies, TorqueVelocityChangeIgnoresInertiaAndDragSlows) {
+  GameObject* box = Box("Box", {0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 3.0f});
+  Rigidbody* rb = Body(box);
+  rb->SetUseGravity(false);
+  rb->SetAngularDrag(0.0f);
+  rb->AddTorque({0.0f, 2.0f, 0.0f}, ForceMode::VelocityChange);
+  Steps(1);
+  EXPECT_NEAR(rb->angularVelocity().y, 2.0f, 1e-3f);
+  rb->SetDrag(1.0f);
+  rb->SetVelocity({10.0f, 0.0f, 0.0f});
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().x, 10.0f / (1.0f + 1.0f * kStep), 1e-3f) << "drag: v / (1 + drag·dt) per step";
+}
+
+TEST_F(Bodies, FrozenAxesDoNotMove) {
+  GameObject* box = Box("Box", {0.0f, 2.0f, 0.0f});
+  Rigidbody* rb = Body(box);
+  rb->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+  rb->AddForce({3.0f, 0.0f, 0.0f}, ForceMode::VelocityChange);
+  rb->AddTorque({1.0f, 1.0f, 1.0f}, ForceMode::VelocityChange);
+  Steps(20);
+  EXPECT_NEAR(box->transform()->position().y, 2.0f, 1e-5f) << "gravity cannot pull along a frozen axis";
+  EXPECT_GT(box->transform()->position().x, 1.0f);
+  EXPECT_LT(Quaternion::Angle(box->transform()->rotation(), Quaternion::identity()), 0.01f);
+}
+
+TEST_F(Bodies, BodyAddedAtRunTimeWorksAtOnceAndTakesItsColliders) {
+  Ground();
+  GameObject* crate = Box("Crate", {0.0f, 2.0f, 0.0f});
+  Box("Lid", {0.0f, 2.6f, 0.0f}, {1.0f, 0.2f, 1.0f}, crate->transform());
+  Steps(5);
+  EXPECT_EQ(crate->transform()->position().y, 2.0f) << "static until it has a body";
+  Rigidbody* rb = Body(crate);
+  rb->SetVelocity({0.0f, 5.0f, 0.0f});
+  Steps(1);
+  EXPECT_GT(crate->transform()->position().y, 2.05f);
+  EXPECT_GT(rb->centerOfMass().y, 0.0f) << "the lid on the child counts in the body";
+  Steps(120);
+  EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f) << "landed on the ground";
+  EXPECT_NEAR(crate->transform()->Find("Lid")->position().y, 1.1f, 0.05f);
+}
+
+TEST_F(Bodies, ScaledTransformScalesTheShape) {
+  Ground();
+  GameObject* box = Box("Box", {0.0f, 3.0f, 0.0f});
+  box->transform()->SetLocalScale({1.0f, 2.0f, 1.0f});
+  Body(box);
+  Steps(150);
+  EXPECT_NEAR(box->transform()->position().y, 1.0f, 0.05f) << "a 2 m tall box rests with its centre at 1 m";
+  box->transform()->SetLocalScale({1.0f, 4.0f, 1.0f});  // grows while resting
+  Steps(150);
+  EXPECT_NEAR(box->transform()->position().y, 2.0f, 0.05f);
+}
+
+TEST_F(Bodies, MaterialsBounceAndSlide) {
+  GameObject* ground = Ground();
+  GameObject* ball = Box("Ball", {0.0f, 2.5f, 0.0f}, {0.5f, 0.5f, 0.5f});
+  ball->GetComponent<BoxCollider>()->SetBounciness(1.0f);
+  ground->GetComponent<BoxCollider>()->SetBounciness(1.0f);
+  Rigidbody* rb = Body(ball);
+  float best = 0.0f;
+  bool landed = false;
+  for (int i = 0; i < 200; ++i) {
+    Steps(1);
+    landed = landed || rb->velocity().y > 0.0f;
+    if (landed) best = std::max(best, ball->transform()->position().y);
+  }
+  EXPECT_GT(best, 1.8f) << "a fully bouncy pair gives back most of the height";
+
+  // Sliding: no friction keeps the speed, full friction stops it.
+  auto slide = [&](float friction) {
+    World::Reset();
+    GameObject* g = Ground();
+    g->GetComponent<BoxCollider>()->SetFriction(friction);
+    GameObject* b = Box("Slider", {0.0f, 0.5f, 0.0f});
+    b->GetComponent<BoxCollider>()->SetFriction(friction);
+    Rigidbody* r = Body(b);
+    Steps(5);
+    r->SetVelocity({3.0f, 0.0f, 0.0f});
+    Steps(25);
+    return r->velocity().x;
+  };
+  EXPECT_GT(slide(0.0f), 2.9f);
+  EXPECT_LT(slide(1.0f), 0.1f);
+}
+
+}  // namespace
+}  // namespace eng::test
