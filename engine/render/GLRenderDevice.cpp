@@ -145,6 +145,8 @@ uint32_t GLRenderDevice::CreateTexture(int width, int height, TextureFormat form
                                        bool linearFilter, bool repeat, bool mipmaps) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
+  // A scratch unit, so textures already bound for the draw being set up stay bound.
+  glActiveTexture(GL_TEXTURE0 + kScratchUnit);
   glBindTexture(GL_TEXTURE_2D, tex);
   if (format == TextureFormat::Alpha8) {
     // Coverage-only textures (glyphs, masks) read as white with the coverage in alpha.
@@ -163,7 +165,7 @@ uint32_t GLRenderDevice::CreateTexture(int width, int height, TextureFormat form
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   if (mipmaps && linearFilter) glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, 0);
-  std::fill(std::begin(boundTextures_), std::end(boundTextures_), 0u);
+  boundTextures_[kScratchUnit] = 0;
   return tex;
 }
 
@@ -406,7 +408,7 @@ void GLRenderDevice::SetUniform(int location, const Matrix4x4& m) {
 }
 
 void GLRenderDevice::BindTexture(int unit, uint32_t texture) {
-  if (unit < 0 || unit >= 8 || boundTextures_[unit] == texture) return;
+  if (unit < 0 || unit >= kScratchUnit || boundTextures_[unit] == texture) return;
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, texture);
   boundTextures_[unit] = texture;

@@ -72,6 +72,7 @@ class GLRenderDevice final : public RenderDevice {
   size_t instanceBytes_ = 0;
   PipelineState pipeline_;
   uint32_t program_ = 0;
+  static constexpr int kScratchUnit = 7;  // texture uploads; draws use units 0..6
   uint32_t boundTextures_[8] = {};
 };
 

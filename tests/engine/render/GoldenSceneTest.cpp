@@ -130,6 +130,44 @@ TEST_F(GoldenSceneTest, TheLiquidSurfaceDropsAsFillAmountGrows) {
   }
 }
 
+TEST_F(GoldenSceneTest, TexturesMapBottomLeftFirstAndFollowTheirOffset) {
+  Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0});
+  cam->SetOrthographic(true);
+  cam->SetOrthographicSize(1);  // the unit quad spans the frame's height
+  cam->SetClearFlags(CameraClearFlags::SolidColor);
+  auto tex = std::make_shared<Texture2D>(2, 2);
+  tex->SetFilterMode(FilterMode::Point);
+  tex->SetPixel(0, 0, Color::red());    // bottom-left
+  tex->SetPixel(1, 0, Color::green());  // bottom-right
+  tex->SetPixel(0, 1, Color::blue());   // top-left
+  tex->SetPixel(1, 1, Color::white());  // top-right
+  tex->Apply();
+  auto m = Material::Create("Unlit");
+  m->SetTexture("_MainTex", tex);
+  MakeMesh("Quad", "quad", m, {0, 0, 0}, {2, 2, 1});
+  // Sample points a quarter of the way in from each side of the quad (which is 960 pixels high
+  // and centred), as pixel rows from the top.
+  const int left = 270 - 240, right = 270 + 240, top = 480 - 240, bottom = 480 + 240;
+  auto px = Frame();
+  EXPECT_EQ(At(px, left, bottom), Color32(255, 0, 0, 255));
+  EXPECT_EQ(At(px, right, bottom), Color32(0, 255, 0, 255));
+  EXPECT_EQ(At(px, left, top), Color32(0, 0, 255, 255));
+  EXPECT_EQ(At(px, right, top), Color32(255, 255, 255, 255));
+  // Half a texture to the right: the columns swap (the texture repeats).
+  m->SetTextureOffset("_MainTex", {0.5f, 0});
+  px = Frame();
+  EXPECT_EQ(At(px, left, bottom), Color32(0, 255, 0, 255));
+  EXPECT_EQ(At(px, right, top), Color32(0, 0, 255, 255));
+  // A property block's texture wins over the material's for that renderer.
+  auto black = std::make_shared<Texture2D>(1, 1);
+  black->Fill(Color::black());
+  MaterialPropertyBlock b;
+  b.SetTexture("_MainTex", black);
+  Renderer::AllEnabled().front()->SetPropertyBlock(b);
+  px = Frame();
+  EXPECT_EQ(At(px, left, bottom), Color32(0, 0, 0, 255));
+}
+
 TEST_F(GoldenSceneTest, AMissingTextureDrawsMagentaAndLogsAnError) {
   Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0});
   cam->SetClearFlags(CameraClearFlags::SolidColor);

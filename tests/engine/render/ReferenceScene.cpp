@@ -130,7 +130,15 @@ void ReferenceScene::BuildWorld() {
   sun->AddComponent<Light>()->SetColor(Color(1.0f, 0.96f, 0.9f, 1));
 
   // Ground and a table top.
-  Shape("Grass", "plane", Lit(Color(0.56f, 0.86f, 0.52f), 0), {0, 0, 2}, {3, 1, 3});
+  // Mown stripes: a small texture repeated over the lawn.
+  auto stripes = std::make_shared<Texture2D>(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) stripes->SetPixel(x, y, (x / 8) ? Color(1, 1, 1) : Color(0.9f, 0.95f, 0.88f));
+  stripes->Apply();
+  auto grass = Lit(Color(0.6f, 0.9f, 0.55f), 0);
+  grass->SetTexture("_BaseMap", stripes);
+  grass->SetTextureScale("_BaseMap", {8, 1});
+  Shape("Grass", "plane", grass, {0, 0, 2}, {3, 1, 3});
   Shape("Table", "cube", Lit(Color(1.0f, 0.72f, 0.45f)), {0, 0.35f, 0.4f}, {4.6f, 0.7f, 2.2f});
   Shape("Cloth", "cube", Lit(Color(1.0f, 0.45f, 0.45f), 0), {0, 0.715f, 0.4f}, {4.7f, 0.03f, 0.9f});
 
@@ -143,8 +151,19 @@ void ReferenceScene::BuildWorld() {
                        {0, 0, -58});
   Shape("Cap", "cylinder", Lit(Color(1, 1, 1)), {0, 0.6f, 0}, {0.4f, 0.08f, 0.4f}, Vector3::zero(),
         carton->transform());
-  Shape("Label", "cube", Lit(Color(1, 1, 1), 0), {0, 0, -0.51f}, {0.8f, 0.4f, 0.02f}, Vector3::zero(),
-        carton->transform());
+  // A label with cow spots.
+  auto spots = std::make_shared<Texture2D>(64, 32);
+  spots->Fill(Color::white());
+  const float cx[4] = {12, 40, 54, 26}, cy[4] = {10, 22, 6, 26}, cr[4] = {7, 6, 4, 3};
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x)
+      for (int k = 0; k < 4; ++k)
+        if ((x - cx[k]) * (x - cx[k]) + (y - cy[k]) * (y - cy[k]) < cr[k] * cr[k])
+          spots->SetPixel(x, y, Color(0.2f, 0.22f, 0.35f));
+  spots->Apply();
+  auto label = Lit(Color(1, 1, 1), 0);
+  label->SetTexture("_MainTex", spots);
+  Shape("Label", "cube", label, {0, 0, -0.51f}, {0.8f, 0.45f, 0.02f}, Vector3::zero(), carton->transform());
   auto* stream = GameObject::Create("Stream")->AddComponent<LineRenderer>();
   stream->SetPositionCount(3);
   stream->SetPosition(0, {-1.38f, 3.72f, 0.4f});
