@@ -14,7 +14,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/UIBatch.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
@@ -82,6 +84,41 @@ void BM_RenderFrame300(benchmark::State& state) {
   state.SetLabel(rs.device().description());
   World::Reset();
 }
+// 50 widget-like UI elements over the scene: a nine-sliced panel each with a 12-glyph label
+// (glyph quads from an Alpha8 atlas), as a screen full of buttons and counters draws them.
+int AddWidgets(RenderSystem& rs) {
+  auto panelTex = std::make_shared<Texture2D>(32, 32);
+  panelTex->Fill(Color::white());
+  auto panel = Sprite::Create(panelTex, Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100, Vector4(10, 10, 10, 10));
+  auto atlas = std::make_shared<Texture2D>(256, 256, TextureFormat::Alpha8);
+  return rs.AddOverlay(0, [panel, atlas](UIBatch& ui) {
+    for (int i = 0; i < 50; ++i) {
+      Rect r(40.0f + (i % 5) * 200.0f, 100.0f + (i / 5) * 170.0f, 180, 140);
+      ui.DrawSliced(r, *panel, Color(1, 1, 1, 0.85f));
+      for (int g = 0; g < 12; ++g)
+        ui.DrawTexture({r.x + 10 + g * 13.0f, r.y + 50, 12, 30}, atlas.get(), Color::black(),
+                       Rect((g % 16) / 16.0f, 0.5f, 1 / 16.0f, 1 / 8.0f));
+    }
+  });
+}
+
+void BM_RenderFrame300With50Widgets(benchmark::State& state) {
+  Debug::SetEnabled(false);
+  BuildScene(300);
+  RenderSystem& rs = RenderSystem::Get();
+  WindowOptions o;
+  o.hidden = true;
+  if (!rs.OpenWindow(o)) {
+    state.SkipWithError("no OpenGL context (SDL offscreen or a display is needed)");
+    return;
+  }
+  rs.SetDrawHeadless(true);
+  AddWidgets(rs);
+  RunFrames(state, rs);
+  World::Reset();
+}
+BENCHMARK(BM_RenderFrame300With50Widgets)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Argument: multisampling (4 is the game's setting).
 BENCHMARK(BM_RenderFrame300)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 

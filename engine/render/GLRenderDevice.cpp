@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/runtime/Debug.h"
@@ -311,6 +312,15 @@ bool GLRenderDevice::ReadPixels(int width, int height, std::vector<uint8_t>& rgb
 }
 
 void GLRenderDevice::EndFrame() {
+  // One report per kind of error, so a broken state shows in the log without flooding it.
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    if (reportedErrors_.insert(e).second)
+      Debug::LogError("RENDER: OpenGL error 0x" + [e] {
+        char buf[16];
+        std::snprintf(buf, sizeof(buf), "%04X", static_cast<unsigned>(e));
+        return std::string(buf);
+      }() + " during a frame");
+  }
   Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -3,6 +3,7 @@
 // its whole life. Every frame is drawn into an off-screen target (multisampled when asked), which
 // makes read-back well defined for hidden and off-screen windows alike; EndFrame blits it to the
 // window.
+#include <set>
 #include <unordered_map>
 
 #include "engine/render/RenderDevice.h"
@@ -72,6 +73,7 @@ class GLRenderDevice final : public RenderDevice {
   size_t instanceBytes_ = 0;
   PipelineState pipeline_;
   uint32_t program_ = 0;
+  std::set<uint32_t> reportedErrors_;
   static constexpr int kScratchUnit = 7;  // texture uploads; draws use units 0..6
   uint32_t boundTextures_[8] = {};
 };
