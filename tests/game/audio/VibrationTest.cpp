@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/audio/VibrationOnCollision.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "tests/game/audio/AudioTestWorld.h"
@@ -153,6 +155,22 @@ TEST_F(VibrationOnCollisionTest, ComingBackAfterBeingSwitchedOffInTheQuietTime) 
   target->gameObject()->SetActive(true);
   target->OnContact(hand);
   EXPECT_EQ(Buzzes(), 2) << "the object would otherwise never vibrate again";
+}
+
+// Through real contact reports: a tagged body landing on the object buzzes once; an untagged one
+// landing beside it does not.
+TEST_F(VibrationOnCollisionTest, ALandingHandVibratesThroughTheContactReport) {
+  eng::GameObject* floor = target->gameObject();
+  floor->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+  floor->AddComponent<eng::BoxCollider>()->SetSize({20.0f, 1.0f, 20.0f});
+  for (eng::GameObject* go : {hand, stone}) {
+    go->AddComponent<eng::BoxCollider>();
+    go->AddComponent<eng::Rigidbody>();
+  }
+  hand->transform()->SetPosition({0.0f, 0.7f, 0.0f});
+  stone->transform()->SetPosition({3.0f, 4.0f, 0.0f});  // lands well after the quiet time
+  Step(80, 0.02f);
+  EXPECT_EQ(Buzzes(), 1) << "one buzz for the hand; the stone's landing is ignored";
 }
 
 }  // namespace
