@@ -1,0 +1,34 @@
+#include "platform/ik/IKSystem.h"
+
+#include <algorithm>
+
+#include "engine/runtime/World.h"
+#include "platform/ik/TwoBoneIK.h"
+
+namespace plat {
+
+IKSystem& IKSystem::Get() { return eng::World::Get().GetSystem<IKSystem>(); }
+
+IKSystem* IKSystem::Find() {
+  eng::World* world = eng::World::TryGet();
+  return world && !world->tearingDown() ? world->FindSystem<IKSystem>() : nullptr;
+}
+
+void IKSystem::Add(TwoBoneIK* solver) {
+  for (const auto& s : solvers_)
+    if (s.Get() == solver) return;
+  solvers_.emplace_back(solver);
+}
+
+void IKSystem::Remove(TwoBoneIK* solver) {
+  std::erase_if(solvers_, [solver](const eng::Ref<TwoBoneIK>& s) { return s.Get() == solver || !s; });
+}
+
+void IKSystem::OnAnimate(float) {
+  // By index: a solver may be added while others run (a copy made in a callback).
+  for (size_t i = 0; i < solvers_.size(); ++i)
+    if (TwoBoneIK* s = solvers_[i].Get(); s && s->isActiveAndEnabled()) s->Solve();
+  std::erase_if(solvers_, [](const eng::Ref<TwoBoneIK>& s) { return !s; });
+}
+
+}  // namespace plat

@@ -1,0 +1,33 @@
+#pragma once
+// Runs every enabled IK solver once per frame in the animate phase, after tweens (order 100)
+// and animators, in the order the solvers were enabled. Made on first use by the solvers.
+#include <vector>
+
+#include "engine/runtime/EngineSystem.h"
+#include "engine/runtime/Ref.h"
+
+namespace plat {
+
+class TwoBoneIK;
+
+class IKSystem final : public eng::EngineSystem {
+ public:
+  static constexpr int kOrder = 300;
+
+  // The live system in the current world, made on first use.
+  static IKSystem& Get();
+  // The live system, or null when no solver has made one (or the world is going away).
+  static IKSystem* Find();
+
+  void Add(TwoBoneIK* solver);
+  void Remove(TwoBoneIK* solver);
+  size_t solverCount() const { return solvers_.size(); }
+
+  int order() const override { return kOrder; }
+  void OnAnimate(float) override;
+
+ private:
+  std::vector<eng::Ref<TwoBoneIK>> solvers_;
+};
+
+}  // namespace plat
