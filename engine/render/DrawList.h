@@ -15,7 +15,10 @@ class Material;
 class MaterialPropertyBlock;
 class Mesh;
 
+class Renderer;
+
 struct DrawItem {
+  const Renderer* owner = nullptr;
   const Material* material = nullptr;
   const MaterialPropertyBlock* slotBlock = nullptr;      // per material slot, wins
   const MaterialPropertyBlock* rendererBlock = nullptr;  // whole renderer

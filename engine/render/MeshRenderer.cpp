@@ -38,6 +38,7 @@ void MeshRenderer::Submit(DrawList& list) const {
   int slots = std::max(materialCount(), 1);
   for (int i = 0; i < slots; ++i) {
     DrawItem item;
+    item.owner = this;
     item.material = &SlotMaterial(i);
     item.slotBlock = slotBlock(i);
     item.rendererBlock = rendererBlock();

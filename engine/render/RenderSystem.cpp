@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -258,7 +259,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
   });
   DrawItems(list, opaque);
   DrawOutlines(list, opaque);
-  DrawShadows(list, opaque);
+  DrawShadows(opaque);
   DrawItems(list, transparent);
   dev.SetScissor(0, 0, -1, -1);
 }
@@ -351,19 +352,15 @@ void RenderSystem::DrawOutlines(DrawList&, std::vector<DrawItem*>& items) {
   }
 }
 
-void RenderSystem::DrawShadows(const DrawList& list, std::vector<DrawItem*>& items) {
+void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
   Color shadow = RenderSettings::shadowColor();
   if (shadow.a <= 0.0f) return;
   const float plane = RenderSettings::shadowPlaneHeight();
   std::vector<RenderVertex> verts;
   std::vector<uint32_t> idx;
-  const Mesh* last = nullptr;
-  Matrix4x4 lastModel;
+  std::unordered_set<const Renderer*> done;  // one blob per object, however many slots it draws
   for (DrawItem* item : items) {
-    if (!item->castsShadow || !item->mesh) continue;
-    if (item->mesh == last && item->model == lastModel) continue;  // one blob per object, not per slot
-    last = item->mesh;
-    lastModel = item->model;
+    if (!item->castsShadow || !item->mesh || !done.insert(item->owner).second) continue;
     const Bounds& lb = item->mesh->bounds();
     Vector3 c = item->model.MultiplyPoint3x4(lb.center);
     Vector3 s = item->model.lossyScale();
@@ -405,7 +402,6 @@ void RenderSystem::DrawShadows(const DrawList& list, std::vector<DrawItem*>& ite
   s.depthWrite = false;
   dev.SetPipeline(s);
   dev.DrawDynamic(verts, idx);
-  (void)list;
 }
 
 // ============================================================ sky and UI

@@ -76,7 +76,7 @@ class RenderSystem : public EngineSystem {
   void DrawSky(const Camera& camera);
   void DrawItems(DrawList& list, std::vector<DrawItem*>& items);
   void DrawOutlines(DrawList& list, std::vector<DrawItem*>& items);
-  void DrawShadows(const DrawList& list, std::vector<DrawItem*>& items);
+  void DrawShadows(std::vector<DrawItem*>& items);
   void DrawOverlays();
   void SetCameraUniforms(const struct ShaderProgram& program);
   void WriteScreenshot();
