@@ -238,6 +238,37 @@ void CharacterController::Place(const Vector3& capsuleCenter) {
   }
 }
 
+bool CharacterController::Walk(Vector3& pos, const Vector3& motion, float stepUp, float& landedOn) {
+  flags_ = CollisionFlags::None;
+  hitCount_ = 0;
+  const Vector3 level(motion.x, 0.0f, motion.z);
+  const float rise = std::max(motion.y, 0.0f), fall = std::max(-motion.y, 0.0f);
+  // Up by the step height (and any upward motion), across, then down again onto the step.
+  float climbed = 0.0f;
+  if (stepUp + rise > 0.0f) {
+    Sweep s = Cast(pos, Vector3(0.0f, stepUp + rise, 0.0f));
+    climbed = s.hit ? std::max(0.0f, s.distance - kContactGap) : stepUp + rise;
+    if (s.hit && rise > 0.0f) {
+      flags_ |= CollisionFlags::Above;
+      Record(s, motion);
+    }
+    pos.y += climbed;
+  }
+  SlideSideways(pos, level, motion);
+  const float drop = std::max(0.0f, climbed - rise) + fall;
+  if (drop <= 0.0f) return false;
+  Sweep s = Cast(pos, Vector3(0.0f, -drop, 0.0f));
+  if (!s.hit) {
+    pos.y -= drop;
+    return false;
+  }
+  pos.y -= std::max(0.0f, s.distance - kContactGap);
+  flags_ |= s.normal.y >= std::cos(slopeLimit_ * Mathf::Deg2Rad) ? CollisionFlags::Below : CollisionFlags::Sides;
+  Record(s, motion);
+  landedOn = s.point.y;
+  return true;
+}
+
 CollisionFlags CharacterController::Move(const Vector3& motion) {
   if (!motion.IsFinite()) {
     Debug::LogError("PHYSICS: CharacterController.Move on '" + gameObject()->name() + "' refused a non-finite motion");
@@ -255,31 +286,19 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
   Vector3 pos = Depenetrate(t->TransformPoint(center_));
   if (motion.magnitude() >= minMoveDistance_) {
     const Vector3 level(motion.x, 0.0f, motion.z);
-    const float rise = std::max(motion.y, 0.0f), fall = std::max(-motion.y, 0.0f);
-    const float stepUp = level.sqrMagnitude() > 1e-12f ? stepOffset_ : 0.0f;
-    // Up by the step height (and any upward motion), across, then down again onto the step.
-    float climbed = 0.0f;
-    if (stepUp + rise > 0.0f) {
-      Sweep s = Cast(pos, Vector3(0.0f, stepUp + rise, 0.0f));
-      climbed = s.hit ? std::max(0.0f, s.distance - kContactGap) : stepUp + rise;
-      if (s.hit && rise > 0.0f) {
-        flags_ |= CollisionFlags::Above;
-        Record(s, motion);
-      }
-      pos.y += climbed;
+    const bool sideways = level.sqrMagnitude() > 1e-12f;
+    Vector3 end = pos;
+    float landedOn = 0.0f;
+    const bool landed = Walk(end, motion, sideways ? stepOffset_ : 0.0f, landedOn);
+    // A step may only climb obstacles up to stepOffset above the feet: landing higher (on the
+    // edge of a ledge) means the step failed, and the move is made again without stepping.
+    const auto* capsule = static_cast<const btCapsuleShape*>(shape_.get());
+    const float feet = pos.y - capsule->getHalfHeight() - capsule->getRadius();
+    if (sideways && landed && landedOn > feet + stepOffset_ + kContactGap) {
+      end = pos;
+      Walk(end, motion, 0.0f, landedOn);
     }
-    SlideSideways(pos, level, motion);
-    const float drop = std::max(0.0f, climbed - rise) + fall;
-    if (drop > 0.0f) {
-      Sweep s = Cast(pos, Vector3(0.0f, -drop, 0.0f));
-      if (s.hit) {
-        pos.y -= std::max(0.0f, s.distance - kContactGap);
-        flags_ |= s.normal.y >= std::cos(slopeLimit_ * Mathf::Deg2Rad) ? CollisionFlags::Below : CollisionFlags::Sides;
-        Record(s, motion);
-      } else {
-        pos.y -= drop;
-      }
-    }
+    pos = end;
   }
   Place(pos);
   const float dt = Time::deltaTime();

@@ -57,6 +57,9 @@ class CharacterController : public Collider {
   Vector3 Depenetrate(const Vector3& position) const;
   void Record(const Sweep& s, const Vector3& motion);
   void SlideSideways(Vector3& position, Vector3 motion, const Vector3& fullMotion);
+  // One try at the move: up by stepUp, across, down. Returns whether it landed on something
+  // (and the height of that contact).
+  bool Walk(Vector3& position, const Vector3& motion, float stepUp, float& landedOn);
   void Place(const Vector3& capsuleCenter);
 
   Vector3 center_ = Vector3::zero();

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -216,10 +218,8 @@ void PhysicsWorld::RefreshCollider(Collider* c) {
     rb->Rebuild(c);
     return;
   }
-  if (c->object_ || c->shape_) {
-    RemoveOwnObject(c);
-    AddStatic(c);
-  }
+  RemoveOwnObject(c);
+  AddStatic(c);  // also the first time a shape becomes usable (a mesh arrives late)
 }
 
 // An own Bullet object: static geometry, a trigger (static or riding on a body) or a controller.
@@ -501,6 +501,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   if (dir == Vector3::zero() || maxDistance <= 0.0f) return false;
   SyncTransforms();
   RayFilter f;
+  f.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   f.layerMask = layerMask;
   f.hitTriggers = ResolveTriggers(triggers, queriesHitTriggers_);
   f.length = std::min(maxDistance, kLongestRay);
@@ -523,6 +524,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   if (dir == Vector3::zero() || maxDistance <= 0.0f) return hits;
   SyncTransforms();
   RayFilter f;
+  f.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   f.layerMask = layerMask;
   f.hitTriggers = ResolveTriggers(triggers, queriesHitTriggers_);
   f.collectAll = true;
@@ -546,6 +548,7 @@ bool PhysicsWorld::Linecast(const Vector3& from, const Vector3& to, int layerMas
   const float length = d.magnitude();
   if (!(length > 1e-7f) || !std::isfinite(length)) return false;
   RayFilter f;
+  f.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   f.layerMask = layerMask;
   f.hitTriggers = false;
   f.ignore = ignore;
