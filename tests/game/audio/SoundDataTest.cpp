@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/runtime/Application.h"
+#include "engine/serialize/Instantiate.h"
+#include "engine/serialize/Template.h"
 #include "game/audio/SoundData.h"
 #include "tests/game/audio/AudioTestWorld.h"
 
@@ -45,6 +47,30 @@ TEST_F(SoundDataTest, AFolderWithoutClipsIsReportedAndLeavesClipsUnset) {
   EXPECT_EQ(data->LoadMissingClips("no-such-folder"), 0);
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "no clip set and none in content/no-such-folder for AudioPutKey"));
   EXPECT_FALSE(data->AudioPutKey);
+}
+
+}  // namespace
+}  // namespace audio_test
+
+namespace audio_test {
+namespace {
+
+// The shipped template is what a main scene places: everything wired, nothing made in code.
+TEST_F(SoundDataTest, TheSoundManagerTemplateIsWired) {
+  eng::Template t = eng::LoadTemplate(SoundManager::Attribute().Name);
+  ASSERT_TRUE(t) << log.Dump();
+  auto* manager = eng::Instantiate<SoundManager>(t);
+  ASSERT_NE(manager, nullptr) << log.Dump();
+  EXPECT_EQ(manager->transform()->childCount(), 7) << "no source was missing, so none was added";
+  EXPECT_EQ(manager->BgMusic()->outputAudioMixerGroup()->name(), "Music");
+  EXPECT_EQ(manager->FxLoopSound()->outputAudioMixerGroup()->name(), "FX");
+  EXPECT_EQ(manager->CoffinSource()->outputAudioMixerGroup(), nullptr) << "the coffin theme outlives both fades";
+  EXPECT_EQ(manager->FxSoundFootStep()->clip()->name(), manager->GetSoundData()->AudioFootStep->name());
+  EXPECT_TRUE(manager->GetAudioMixer()->FindGroup("FX"));
+  EXPECT_EQ(manager->GetAudioMixer(), manager->FxSound()->outputAudioMixerGroup()->audioMixer()->shared_from_this())
+      << "sources and manager share one mixer";
+  EXPECT_TRUE(manager->GetSoundData()->MissingClips().empty());
+  EXPECT_FALSE(log.Contains(eng::LogType::Error, ""));
 }
 
 }  // namespace
