@@ -10,6 +10,12 @@
 //
 // Headless screenshots open a hidden window on first use; with no display SDL's offscreen driver
 // gives a real GL context through EGL.
+//
+// The executable:
+//   auto& rs = RenderSystem::Get();
+//   if (!Application::isHeadless()) rs.OpenWindow();   // 540x960, resizable, "Stretchy"
+//   ... rs.CaptureScreenshot("shot.png");               // written after the next frame
+//   while (!Application::isQuitRequested()) World::Get().Frame(dt);
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -17,6 +17,10 @@
 // passed by pointer must live until the frame is drawn (they do if the caller holds them). A
 // null texture draws plain colour. Alpha8 textures (glyph atlases) draw the colour with the
 // texture's coverage as alpha. Colours are straight (not premultiplied) alpha.
+//
+// World-space panels: project their corners with Camera::WorldToScreenPoint, convert with
+// ReferenceScreen::ScreenToReference and draw them with DrawQuad (they draw over the scene).
+// Hit tests use the same conversion: ReferenceScreen::ScreenToReference(Input::mousePosition()).
 #include <span>
 #include <vector>
 
