@@ -11,6 +11,9 @@ Buffer Silence(float seconds) { return Buffer(static_cast<size_t>(Frames(seconds
 
 static float TimeOf(size_t i) { return static_cast<float>(i) / kRate; }
 
+// Every source ends with this short fade, so a sound cut off mid-ring never clicks.
+constexpr float kEdge = 0.008f;
+
 // ===========================================================================================
 // Random numbers
 // ===========================================================================================
@@ -84,6 +87,7 @@ Buffer Osc(float seconds, Wave wave, const Curve& frequency, float phase) {
     p += dt;
     if (p >= 1.0f) p -= 1.0f;
   }
+  FadeOut(b, kEdge);
   return b;
 }
 
@@ -94,6 +98,7 @@ Buffer Tone(float seconds, Wave wave, float frequency) {
 Buffer Noise(float seconds, Rng& rng) {
   Buffer b(static_cast<size_t>(Frames(seconds)));
   for (float& v : b) v = rng.Bipolar();
+  FadeOut(b, kEdge);
   return b;
 }
 
@@ -105,6 +110,7 @@ Buffer BrownNoise(float seconds, Rng& rng) {
     v = y;
   }
   Normalize(b, 1.0f);
+  FadeOut(b, kEdge);
   return b;
 }
 
@@ -115,6 +121,7 @@ Buffer Modes(float seconds, const std::vector<Partial>& partials) {
       float t = TimeOf(i);
       b[i] += m.amplitude * std::exp(-t / m.decay) * std::sin(2.0f * kPi * m.frequency * t);
     }
+  FadeOut(b, kEdge);
   return b;
 }
 
