@@ -56,6 +56,15 @@ class Material {
   Vector2 GetTextureScale(std::string_view name) const;
   bool HasProperty(std::string_view name) const;
 
+  // The same by property id (Shader::PropertyToID).
+  void SetFloat(int id, float value) { SetFloat(Shader::IDToName(id), value); }
+  void SetColor(int id, Color value) { SetColor(Shader::IDToName(id), value); }
+  void SetTexture(int id, std::shared_ptr<Texture2D> t) { SetTexture(Shader::IDToName(id), std::move(t)); }
+  float GetFloat(int id) const { return GetFloat(Shader::IDToName(id)); }
+  Color GetColor(int id) const { return GetColor(Shader::IDToName(id)); }
+  std::shared_ptr<Texture2D> GetTexture(int id) const { return GetTexture(Shader::IDToName(id)); }
+  bool HasProperty(int id) const { return HasProperty(Shader::IDToName(id)); }
+
   // The main colour and texture ("_BaseColor", "_BaseMap").
   Color color() const { return GetColor("_BaseColor"); }
   void SetColor(Color c) { SetColor("_BaseColor", c); }

@@ -1,5 +1,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 
+#include "engine/render/Shader.h"
+
 namespace eng {
 
 void MaterialPropertyBlock::SetFloat(std::string_view name, float value) {
@@ -43,6 +45,8 @@ std::shared_ptr<Texture2D> MaterialPropertyBlock::GetTexture(std::string_view na
   auto it = textures_.find(name);
   return it == textures_.end() ? nullptr : it->second;
 }
+
+const std::string& MaterialPropertyBlock::Name(int id) { return Shader::IDToName(id); }
 
 void MaterialPropertyBlock::Clear() {
   floats_.clear();

@@ -36,6 +36,15 @@ class MaterialPropertyBlock {
   bool HasTexture(std::string_view name) const { return textures_.find(name) != textures_.end(); }
   bool HasProperty(std::string_view name) const { return HasFloat(name) || HasVector(name) || HasTexture(name); }
 
+  // The same by property id (Shader::PropertyToID).
+  void SetFloat(int id, float value) { SetFloat(Name(id), value); }
+  void SetColor(int id, Color value) { SetColor(Name(id), value); }
+  void SetVector(int id, Vector4 value) { SetVector(Name(id), value); }
+  void SetTexture(int id, std::shared_ptr<Texture2D> texture) { SetTexture(Name(id), std::move(texture)); }
+  float GetFloat(int id) const { return GetFloat(Name(id)); }
+  Color GetColor(int id) const { return GetColor(Name(id)); }
+  std::shared_ptr<Texture2D> GetTexture(int id) const { return GetTexture(Name(id)); }
+
   bool isEmpty() const { return floats_.empty() && vectors_.empty() && textures_.empty(); }
   void Clear();
   // Change counter: the renderer compares it to know when cached state is stale.
@@ -46,6 +55,7 @@ class MaterialPropertyBlock {
   template <typename Fn> void ForEachTexture(Fn&& fn) const { for (auto& [k, v] : textures_) fn(k, v); }
 
  private:
+  static const std::string& Name(int id);
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/runtime/Debug.h"
 
@@ -15,6 +16,32 @@ Shader::Shader(std::string name, std::vector<ShaderProperty> properties, std::st
       fragmentSource_(std::move(fragmentSource)),
       renderQueue_(renderQueue) {
   for (auto& p : properties_) stNames_.push_back(p.name + "_ST");
+}
+
+namespace {
+struct PropertyNames {
+  std::vector<std::string> names;
+  std::map<std::string, int, std::less<>> ids;
+};
+PropertyNames& Names() {
+  static PropertyNames n;
+  return n;
+}
+}  // namespace
+
+int Shader::PropertyToID(std::string_view name) {
+  PropertyNames& n = Names();
+  if (auto it = n.ids.find(name); it != n.ids.end()) return it->second;
+  int id = static_cast<int>(n.names.size());
+  n.names.emplace_back(name);
+  n.ids.emplace(std::string(name), id);
+  return id;
+}
+
+const std::string& Shader::IDToName(int id) {
+  static const std::string none;
+  PropertyNames& n = Names();
+  return id >= 0 && id < static_cast<int>(n.names.size()) ? n.names[static_cast<size_t>(id)] : none;
 }
 
 const ShaderProperty* Shader::FindProperty(std::string_view name) const {

@@ -51,6 +51,10 @@ class Shader {
 
   // Null (and an error) for an unknown name.
   static Shader* Find(std::string_view name);
+  // A number for a property name, the same for the whole run, so code can look names up once;
+  // materials and property blocks take it wherever they take a name.
+  static int PropertyToID(std::string_view name);
+  static const std::string& IDToName(int id);
   static Shader* Lit();
   static Shader* Liquid();
   static Shader* Unlit();

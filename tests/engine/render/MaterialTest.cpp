@@ -76,6 +76,16 @@ TEST_F(MaterialTest, ShadersDeclareTheirPropertiesWithDefaults) {
   liquid->SetFloat("_FillAmount", -0.75f);
   EXPECT_FLOAT_EQ(liquid->GetFloat("_FillAmount"), -0.75f);
 
+  // Ids stand for names everywhere a name goes.
+  const int fill = Shader::PropertyToID("_FillAmount");
+  EXPECT_EQ(Shader::PropertyToID("_FillAmount"), fill);
+  EXPECT_NE(Shader::PropertyToID("_Tint"), fill);
+  liquid->SetFloat(fill, 0.25f);
+  EXPECT_FLOAT_EQ(liquid->GetFloat("_FillAmount"), 0.25f);
+  MaterialPropertyBlock block;
+  block.SetColor(Shader::PropertyToID("_BaseColor"), Color::black());
+  EXPECT_EQ(block.GetColor("_BaseColor"), Color::black());
+
   auto unknown = Material::Create("NoSuchShader");
   EXPECT_EQ(unknown->shader(), Shader::Lit());
   EXPECT_TRUE(log.Contains(LogType::Error, "RENDER: no shader named 'NoSuchShader'"));
