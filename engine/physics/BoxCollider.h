@@ -4,6 +4,8 @@
 namespace eng {
 
 class BoxCollider : public Collider {
+  ENG_REFLECT(BoxCollider, eng::Collider, FIELDS(center_, size_));
+
  public:
   const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& center);

@@ -6,6 +6,8 @@ namespace eng {
 // A capsule along local x (direction 0), y (1) or z (2). The height includes both caps; a
 // height below twice the radius gives a sphere.
 class CapsuleCollider : public Collider {
+  ENG_REFLECT(CapsuleCollider, eng::Collider, FIELDS(center_, radius_, height_, direction_));
+
  public:
   const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& center);

@@ -12,6 +12,9 @@
 namespace eng {
 
 class CharacterController : public Collider {
+  ENG_REFLECT(CharacterController, eng::Collider,
+              FIELDS(center_, radius_, height_, stepOffset_, slopeLimit_, skinWidth_, minMoveDistance_));
+
  public:
   CollisionFlags Move(const Vector3& motion);
   // Moves by speed × deltaTime horizontally plus gravity accumulated while airborne.

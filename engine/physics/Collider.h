@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/runtime/Behaviour.h"
+#include "engine/serialize/Reflect.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -21,6 +22,8 @@ class Rigidbody;
 struct RaycastHit;
 
 class Collider : public Behaviour {
+  ENG_REFLECT(Collider, eng::Behaviour, FIELDS(isTrigger_, material_));
+
  public:
   ~Collider() override;
 

@@ -15,8 +15,24 @@
 
 namespace eng {
 
-ConfigurableJoint::ConfigurableJoint() {
-  for (auto& m : motion_) m = ConfigurableJointMotion::Free;
+ConfigurableJointMotion& ConfigurableJoint::Motion(int axis) {
+  ConfigurableJointMotion* all[6] = {&xMotion_, &yMotion_, &zMotion_, &angularXMotion_, &angularYMotion_, &angularZMotion_};
+  return *all[axis];
+}
+
+JointDrive& ConfigurableJoint::LinearDrive(int axis) { return axis == 0 ? xDrive_ : axis == 1 ? yDrive_ : zDrive_; }
+
+void ConfigurableJoint::CheckFields() {
+  Joint::CheckFields();
+  if (!secondaryAxis_.IsFinite() || secondaryAxis_.sqrMagnitude() < 1e-12f) secondaryAxis_ = Vector3::up();
+  if (!targetPosition_.IsFinite()) targetPosition_ = Vector3::zero();
+  if (!targetRotation_.IsFinite() || Quaternion::Dot(targetRotation_, targetRotation_) < 1e-12f)
+    targetRotation_ = Quaternion::identity();
+  targetRotation_ = targetRotation_.normalized();
+  for (JointDrive* d : {&xDrive_, &yDrive_, &zDrive_, &angularXDrive_, &angularYZDrive_, &slerpDrive_})
+    if (!CheckDrive(*d, "drive")) *d = JointDrive{};
+  for (SoftJointLimit* l : {&linearLimit_, &lowAngularXLimit_, &highAngularXLimit_, &angularYLimit_, &angularZLimit_})
+    if (!CheckLimit(*l, "limit")) *l = SoftJointLimit{};
 }
 
 // ============================================================ settings
@@ -46,12 +62,12 @@ void ConfigurableJoint::SetSecondaryAxis(const Vector3& axis) {
 }
 
 void ConfigurableJoint::SetConfiguredInWorldSpace(bool world) {
-  worldSpace_ = world;
+  configuredInWorldSpace_ = world;
   Recapture();
 }
 
 void ConfigurableJoint::SetMotion(int axis, ConfigurableJointMotion motion) {
-  motion_[axis] = motion;
+  Motion(axis) = motion;
   Reconfigure();
 }
 
@@ -62,22 +78,22 @@ void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) {
 }
 void ConfigurableJoint::SetLowAngularXLimit(const SoftJointLimit& limit) {
   if (!CheckLimit(limit, "low angular x limit")) return;
-  lowAngularX_ = limit;
+  lowAngularXLimit_ = limit;
   Reconfigure();
 }
 void ConfigurableJoint::SetHighAngularXLimit(const SoftJointLimit& limit) {
   if (!CheckLimit(limit, "high angular x limit")) return;
-  highAngularX_ = limit;
+  highAngularXLimit_ = limit;
   Reconfigure();
 }
 void ConfigurableJoint::SetAngularYLimit(const SoftJointLimit& limit) {
   if (!CheckLimit(limit, "angular y limit")) return;
-  angularY_ = limit;
+  angularYLimit_ = limit;
   Reconfigure();
 }
 void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& limit) {
   if (!CheckLimit(limit, "angular z limit")) return;
-  angularZ_ = limit;
+  angularZLimit_ = limit;
   Reconfigure();
 }
 
@@ -100,13 +116,13 @@ void ConfigurableJoint::SetTargetRotation(const Quaternion& rotation) {
 }
 
 void ConfigurableJoint::SetRotationDriveMode(RotationDriveMode mode) {
-  driveMode_ = mode;
+  rotationDriveMode_ = mode;
   Reconfigure();
 }
 
 void ConfigurableJoint::SetLinearDrive(int axis, const JointDrive& drive) {
   if (!CheckDrive(drive, "linear drive")) return;
-  linearDrive_[axis] = drive;
+  LinearDrive(axis) = drive;
   Reconfigure();
 }
 void ConfigurableJoint::SetAngularXDrive(const JointDrive& d) {
@@ -126,7 +142,7 @@ void ConfigurableJoint::SetSlerpDrive(const JointDrive& d) {
 }
 
 const JointDrive& ConfigurableJoint::AngularDrive(int axis) const {
-  if (driveMode_ == RotationDriveMode::Slerp) return slerpDrive_;
+  if (rotationDriveMode_ == RotationDriveMode::Slerp) return slerpDrive_;
   return axis == 0 ? angularXDrive_ : angularYZDrive_;
 }
 
@@ -134,7 +150,7 @@ const JointDrive& ConfigurableJoint::AngularDrive(int axis) const {
 
 Quaternion ConfigurableJoint::LocalFrame() const {
   Quaternion frame = FrameFromAxes(axis(), secondaryAxis_);
-  return worldSpace_ ? (Quaternion::Inverse(transform()->rotation()) * frame).normalized() : frame;
+  return configuredInWorldSpace_ ? (Quaternion::Inverse(transform()->rotation()) * frame).normalized() : frame;
 }
 
 Quaternion ConfigurableJoint::currentRotation() const {
@@ -155,15 +171,15 @@ void ConfigurableJoint::Configure(btGeneric6DofSpring2Constraint& c) {
       c.setLimit(index, lo, hi);
   };
   const float l = std::fabs(linearLimit_.limit);
-  for (int i = 0; i < 3; ++i) limitAxis(i, motion_[i], -l, l);
-  const float lowX = std::clamp(std::min(lowAngularX_.limit, highAngularX_.limit), -180.0f, 180.0f);
-  const float highX = std::clamp(std::max(lowAngularX_.limit, highAngularX_.limit), -180.0f, 180.0f);
-  limitAxis(3, motion_[3], -highX * Mathf::Deg2Rad, -lowX * Mathf::Deg2Rad);  // Bullet's x angle runs the other way
+  for (int i = 0; i < 3; ++i) limitAxis(i, Motion(i), -l, l);
+  const float lowX = std::clamp(std::min(lowAngularXLimit_.limit, highAngularXLimit_.limit), -180.0f, 180.0f);
+  const float highX = std::clamp(std::max(lowAngularXLimit_.limit, highAngularXLimit_.limit), -180.0f, 180.0f);
+  limitAxis(3, Motion(3), -highX * Mathf::Deg2Rad, -lowX * Mathf::Deg2Rad);  // Bullet's x angle runs the other way
   // The middle Euler angle cannot pass ±90 degrees in this decomposition.
-  const float y = std::min(std::fabs(angularY_.limit), 89.0f) * Mathf::Deg2Rad;
-  const float z = std::min(std::fabs(angularZ_.limit), 180.0f) * Mathf::Deg2Rad;
-  limitAxis(4, motion_[4], -y, y);
-  limitAxis(5, motion_[5], -z, z);
+  const float y = std::min(std::fabs(angularYLimit_.limit), 89.0f) * Mathf::Deg2Rad;
+  const float z = std::min(std::fabs(angularZLimit_.limit), 180.0f) * Mathf::Deg2Rad;
+  limitAxis(4, Motion(4), -y, y);
+  limitAxis(5, Motion(5), -z, z);
   for (int i = 0; i < 6; ++i) c.enableSpring(i, false);
 
   btVector3 euler;
@@ -175,8 +191,8 @@ void ConfigurableJoint::BeforeStep(float dt) {
   btGeneric6DofSpring2Constraint* c = constraint();
   c->calculateTransforms();
   for (int i = 0; i < 3; ++i) {
-    const JointDrive& d = linearDrive_[i];
-    if (motion_[i] == ConfigurableJointMotion::Locked) {
+    const JointDrive& d = LinearDrive(i);
+    if (Motion(i) == ConfigurableJointMotion::Locked) {
       c->enableMotor(i, false);
       continue;
     }
@@ -184,7 +200,7 @@ void ConfigurableJoint::BeforeStep(float dt) {
   }
   for (int i = 0; i < 3; ++i) {
     const JointDrive& d = AngularDrive(i);
-    if (motion_[3 + i] == ConfigurableJointMotion::Locked) {
+    if (Motion(3 + i) == ConfigurableJointMotion::Locked) {
       c->enableMotor(3 + i, false);
       continue;
     }

@@ -12,20 +12,25 @@
 namespace eng {
 
 class ConfigurableJoint : public Joint {
+  ENG_REFLECT(ConfigurableJoint, eng::Joint,
+              FIELDS(secondaryAxis_, configuredInWorldSpace_, xMotion_, yMotion_, zMotion_, angularXMotion_,
+                     angularYMotion_, angularZMotion_, linearLimit_, lowAngularXLimit_, highAngularXLimit_,
+                     angularYLimit_, angularZLimit_, targetPosition_, targetRotation_, rotationDriveMode_, xDrive_,
+                     yDrive_, zDrive_, angularXDrive_, angularYZDrive_, slerpDrive_));
+
  public:
-  ConfigurableJoint();
 
   const Vector3& secondaryAxis() const { return secondaryAxis_; }
   void SetSecondaryAxis(const Vector3& axis);
-  bool configuredInWorldSpace() const { return worldSpace_; }
+  bool configuredInWorldSpace() const { return configuredInWorldSpace_; }
   void SetConfiguredInWorldSpace(bool world);
 
-  ConfigurableJointMotion xMotion() const { return motion_[0]; }
-  ConfigurableJointMotion yMotion() const { return motion_[1]; }
-  ConfigurableJointMotion zMotion() const { return motion_[2]; }
-  ConfigurableJointMotion angularXMotion() const { return motion_[3]; }
-  ConfigurableJointMotion angularYMotion() const { return motion_[4]; }
-  ConfigurableJointMotion angularZMotion() const { return motion_[5]; }
+  ConfigurableJointMotion xMotion() const { return xMotion_; }
+  ConfigurableJointMotion yMotion() const { return yMotion_; }
+  ConfigurableJointMotion zMotion() const { return zMotion_; }
+  ConfigurableJointMotion angularXMotion() const { return angularXMotion_; }
+  ConfigurableJointMotion angularYMotion() const { return angularYMotion_; }
+  ConfigurableJointMotion angularZMotion() const { return angularZMotion_; }
   void SetXMotion(ConfigurableJointMotion m) { SetMotion(0, m); }
   void SetYMotion(ConfigurableJointMotion m) { SetMotion(1, m); }
   void SetZMotion(ConfigurableJointMotion m) { SetMotion(2, m); }
@@ -35,13 +40,13 @@ class ConfigurableJoint : public Joint {
 
   const SoftJointLimit& linearLimit() const { return linearLimit_; }
   void SetLinearLimit(const SoftJointLimit& limit);
-  const SoftJointLimit& lowAngularXLimit() const { return lowAngularX_; }
+  const SoftJointLimit& lowAngularXLimit() const { return lowAngularXLimit_; }
   void SetLowAngularXLimit(const SoftJointLimit& limit);
-  const SoftJointLimit& highAngularXLimit() const { return highAngularX_; }
+  const SoftJointLimit& highAngularXLimit() const { return highAngularXLimit_; }
   void SetHighAngularXLimit(const SoftJointLimit& limit);
-  const SoftJointLimit& angularYLimit() const { return angularY_; }
+  const SoftJointLimit& angularYLimit() const { return angularYLimit_; }
   void SetAngularYLimit(const SoftJointLimit& limit);
-  const SoftJointLimit& angularZLimit() const { return angularZ_; }
+  const SoftJointLimit& angularZLimit() const { return angularZLimit_; }
   void SetAngularZLimit(const SoftJointLimit& limit);
 
   const Vector3& targetPosition() const { return targetPosition_; }
@@ -49,11 +54,11 @@ class ConfigurableJoint : public Joint {
   const Quaternion& targetRotation() const { return targetRotation_; }
   void SetTargetRotation(const Quaternion& rotation);
 
-  RotationDriveMode rotationDriveMode() const { return driveMode_; }
+  RotationDriveMode rotationDriveMode() const { return rotationDriveMode_; }
   void SetRotationDriveMode(RotationDriveMode mode);
-  const JointDrive& xDrive() const { return linearDrive_[0]; }
-  const JointDrive& yDrive() const { return linearDrive_[1]; }
-  const JointDrive& zDrive() const { return linearDrive_[2]; }
+  const JointDrive& xDrive() const { return xDrive_; }
+  const JointDrive& yDrive() const { return yDrive_; }
+  const JointDrive& zDrive() const { return zDrive_; }
   void SetXDrive(const JointDrive& d) { SetLinearDrive(0, d); }
   void SetYDrive(const JointDrive& d) { SetLinearDrive(1, d); }
   void SetZDrive(const JointDrive& d) { SetLinearDrive(2, d); }
@@ -71,6 +76,7 @@ class ConfigurableJoint : public Joint {
   void Configure(btGeneric6DofSpring2Constraint& c) override;
   void BeforeStep(float dt) override;
   Quaternion LocalFrame() const override;
+  void CheckFields() override;
 
  private:
   void SetMotion(int axis, ConfigurableJointMotion motion);
@@ -78,16 +84,23 @@ class ConfigurableJoint : public Joint {
   bool CheckDrive(const JointDrive& d, const char* what) const;
   bool CheckLimit(const SoftJointLimit& l, const char* what) const;
   const JointDrive& AngularDrive(int axis) const;
+  ConfigurableJointMotion& Motion(int axis);
+  JointDrive& LinearDrive(int axis);
 
   Vector3 secondaryAxis_ = Vector3::up();
-  bool worldSpace_ = false;
-  ConfigurableJointMotion motion_[6];
+  bool configuredInWorldSpace_ = false;
+  ConfigurableJointMotion xMotion_ = ConfigurableJointMotion::Free;
+  ConfigurableJointMotion yMotion_ = ConfigurableJointMotion::Free;
+  ConfigurableJointMotion zMotion_ = ConfigurableJointMotion::Free;
+  ConfigurableJointMotion angularXMotion_ = ConfigurableJointMotion::Free;
+  ConfigurableJointMotion angularYMotion_ = ConfigurableJointMotion::Free;
+  ConfigurableJointMotion angularZMotion_ = ConfigurableJointMotion::Free;
   SoftJointLimit linearLimit_;
-  SoftJointLimit lowAngularX_, highAngularX_, angularY_, angularZ_;
+  SoftJointLimit lowAngularXLimit_, highAngularXLimit_, angularYLimit_, angularZLimit_;
   Vector3 targetPosition_ = Vector3::zero();
   Quaternion targetRotation_ = Quaternion::identity();
-  RotationDriveMode driveMode_ = RotationDriveMode::XYAndZ;
-  JointDrive linearDrive_[3];
+  RotationDriveMode rotationDriveMode_ = RotationDriveMode::XYAndZ;
+  JointDrive xDrive_, yDrive_, zDrive_;
   JointDrive angularXDrive_, angularYZDrive_, slerpDrive_;
   float targetEuler_[3] = {0.0f, 0.0f, 0.0f};
 };

@@ -6,6 +6,8 @@
 namespace eng {
 
 class FixedJoint : public Joint {
+  ENG_REFLECT(FixedJoint, eng::Joint);
+
  protected:
   void Configure(btGeneric6DofSpring2Constraint& c) override;
 };

@@ -57,6 +57,19 @@ void HingeJoint::SetLimits(const JointLimits& limits) {
   Reconfigure();
 }
 
+void HingeJoint::CheckFields() {
+  Joint::CheckFields();
+  const JointSpring s = spring_;
+  const JointMotor m = motor_;
+  const JointLimits l = limits_;
+  spring_ = {};
+  motor_ = {};
+  limits_ = {};
+  SetSpring(s);  // the setters log and refuse what is unusable
+  SetMotor(m);
+  SetLimits(l);
+}
+
 float HingeJoint::angle() const {
   btGeneric6DofSpring2Constraint* c = constraint();
   if (!c) return 0.0f;

@@ -9,6 +9,8 @@
 namespace eng {
 
 class HingeJoint : public Joint {
+  ENG_REFLECT(HingeJoint, eng::Joint, FIELDS(useSpring_, spring_, useMotor_, motor_, useLimits_, limits_));
+
  public:
   bool useSpring() const { return useSpring_; }
   void SetUseSpring(bool use);
@@ -32,6 +34,7 @@ class HingeJoint : public Joint {
  protected:
   void Configure(btGeneric6DofSpring2Constraint& c) override;
   void BeforeStep(float dt) override;
+  void CheckFields() override;
 
  private:
   bool useSpring_ = false;

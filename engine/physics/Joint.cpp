@@ -23,6 +23,26 @@ Joint::~Joint() {
   if (world_) world_->UnregisterJoint(this);
 }
 
+void Joint::Awake() { CheckFields(); }
+
+void Joint::CheckFields() {
+  auto vec = [this](Vector3& v, const Vector3& fallback, const char* what) {
+    if (v.IsFinite()) return;
+    Debug::LogError(std::string("PHYSICS: ") + what + " of the joint on '" + gameObject()->name() + "' is not finite; reset");
+    v = fallback;
+  };
+  vec(anchor_, Vector3::zero(), "anchor");
+  vec(connectedAnchor_, Vector3::zero(), "connected anchor");
+  vec(axis_, Vector3::right(), "axis");
+  if (axis_.sqrMagnitude() < 1e-12f) axis_ = Vector3::right();
+  if (std::isnan(breakForce_) || breakForce_ < 0.0f) breakForce_ = std::numeric_limits<float>::max();
+  if (std::isnan(breakTorque_) || breakTorque_ < 0.0f) breakTorque_ = std::numeric_limits<float>::max();
+  if (connectedBody_.Get() && connectedBody_.Get() == ownBody()) {
+    Debug::LogError("PHYSICS: joint on '" + gameObject()->name() + "' cannot connect to its own Rigidbody; tied to the world");
+    connectedBody_.Reset();
+  }
+}
+
 void Joint::OnEnable() { PhysicsWorld::Get().RegisterJoint(this); }
 
 void Joint::OnDisable() {
@@ -30,7 +50,7 @@ void Joint::OnDisable() {
 }
 
 Rigidbody* Joint::ownBody() const { return GetComponent<Rigidbody>(); }
-Rigidbody* Joint::connectedBody() const { return connected_.Get(); }
+Rigidbody* Joint::connectedBody() const { return connectedBody_.Get(); }
 
 // ============================================================ settings
 
@@ -40,7 +60,7 @@ void Joint::SetConnectedBody(Rigidbody* body) {
                     "' cannot connect to its own Rigidbody; the connection is unchanged");
     return;
   }
-  connected_ = body;
+  connectedBody_ = body;
   Recapture();  // the weld or hinge takes the poses the bodies have now
 }
 
@@ -68,7 +88,7 @@ void Joint::SetConnectedAnchor(const Vector3& anchor) {
     return;
   }
   connectedAnchor_ = anchor;
-  if (!autoConfigure_) Recapture();
+  if (!autoConfigureConnectedAnchor_) Recapture();
 }
 
 void Joint::SetBreakForce(float force) {
@@ -130,14 +150,14 @@ void Joint::Capture(Rigidbody* own, Rigidbody* connected) {
   if (connected) {
     Transform* ct = connected->transform();
     const Quaternion cinv = Quaternion::Inverse(ct->rotation());
-    const Vector3 target = autoConfigure_ ? anchorWorld : ct->TransformPoint(connectedAnchor_);
+    const Vector3 target = autoConfigureConnectedAnchor_ ? anchorWorld : ct->TransformPoint(connectedAnchor_);
     connectedFramePosition_ = cinv * (target - ct->position());
     connectedFrameRotation_ = (cinv * frameWorld).normalized();
-    if (autoConfigure_) connectedAnchor_ = ct->InverseTransformPoint(anchorWorld);
+    if (autoConfigureConnectedAnchor_) connectedAnchor_ = ct->InverseTransformPoint(anchorWorld);
   } else {
-    connectedFramePosition_ = autoConfigure_ ? anchorWorld : connectedAnchor_;
+    connectedFramePosition_ = autoConfigureConnectedAnchor_ ? anchorWorld : connectedAnchor_;
     connectedFrameRotation_ = frameWorld;
-    if (autoConfigure_) connectedAnchor_ = anchorWorld;
+    if (autoConfigureConnectedAnchor_) connectedAnchor_ = anchorWorld;
   }
   captured_ = true;
   hadConnected_ = connected != nullptr;
@@ -151,7 +171,7 @@ Vector3 Joint::WorldAnchor() const {
 
 Vector3 Joint::WorldConnectedAnchor() const {
   if (!constraint_) {
-    Rigidbody* c = connected_.Get();
+    Rigidbody* c = connectedBody_.Get();
     return c ? c->transform()->TransformPoint(connectedAnchor_) : connectedAnchor_;
   }
   constraint_->calculateTransforms();
@@ -189,7 +209,7 @@ void Joint::TryBuild() {
     return;
   }
   if (!own->InWorld()) return;
-  Rigidbody* connected = connected_.Get();
+  Rigidbody* connected = connectedBody_.Get();
   if (connected && !connected->InWorld()) return;  // waits for it to come back
   if (!connected && hadConnected_) captured_ = false;  // its body is gone: hold on to the world here
   if (!captured_) Capture(own, connected);
@@ -229,7 +249,7 @@ void Joint::Reconfigure() {
   if (builtConnected_) builtConnected_->body_->activate(true);
 }
 
-bool Joint::breakable() const { return std::isfinite(breakForce_) || std::isfinite(breakTorque_); }
+bool Joint::breakable() const { return breakForce_ < 1e30f || breakTorque_ < 1e30f; }
 
 bool Joint::ShouldBreak() const {
   if (!breakable() || !feedback_) return false;

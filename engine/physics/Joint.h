@@ -9,8 +9,10 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
+#include "engine/serialize/Reflect.h"
 
 class btGeneric6DofSpring2Constraint;
 struct btJointFeedback;
@@ -18,9 +20,12 @@ struct btJointFeedback;
 namespace eng {
 
 class PhysicsWorld;
-class Rigidbody;
 
 class Joint : public Behaviour {
+  ENG_REFLECT(Joint, eng::Behaviour,
+              FIELDS(connectedBody_, anchor_, axis_, connectedAnchor_, autoConfigureConnectedAnchor_, breakForce_,
+                     breakTorque_, enableCollision_));
+
  public:
   ~Joint() override;
 
@@ -35,9 +40,10 @@ class Joint : public Behaviour {
   // In the connected body's local space (world space without one).
   const Vector3& connectedAnchor() const { return connectedAnchor_; }
   void SetConnectedAnchor(const Vector3& anchor);
-  bool autoConfigureConnectedAnchor() const { return autoConfigure_; }
-  void SetAutoConfigureConnectedAnchor(bool automatic) { autoConfigure_ = automatic; }
-  // The joint breaks (and its component is destroyed) when it has to push harder than this.
+  bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
+  void SetAutoConfigureConnectedAnchor(bool automatic) { autoConfigureConnectedAnchor_ = automatic; }
+  // The joint breaks (and its component is destroyed) when it has to push harder than this;
+  // the largest float (the default) means never.
   float breakForce() const { return breakForce_; }
   void SetBreakForce(float force);
   float breakTorque() const { return breakTorque_; }
@@ -50,10 +56,13 @@ class Joint : public Behaviour {
   Vector3 currentTorque() const;
   bool isBuilt() const { return constraint_ != nullptr; }
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  protected:
+  // Values read from a file did not pass the setters; subclasses hold theirs to the rules too.
+  virtual void CheckFields();
   Joint();
   // Limits, springs and motors on the freshly built (or reconfigured) constraint.
   virtual void Configure(btGeneric6DofSpring2Constraint& c) = 0;
@@ -96,7 +105,7 @@ class Joint : public Behaviour {
   float InverseMassAlong(btGeneric6DofSpring2Constraint& c, int index) const;
 
   PhysicsWorld* world_ = nullptr;
-  Ref<Rigidbody> connected_;
+  Ref<Rigidbody> connectedBody_;
   Rigidbody* builtOwn_ = nullptr;
   Rigidbody* builtConnected_ = nullptr;
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint_;
@@ -104,9 +113,9 @@ class Joint : public Behaviour {
   Vector3 anchor_ = Vector3::zero();
   Vector3 axis_ = Vector3::right();
   Vector3 connectedAnchor_ = Vector3::zero();
-  bool autoConfigure_ = true;
-  float breakForce_ = std::numeric_limits<float>::infinity();
-  float breakTorque_ = std::numeric_limits<float>::infinity();
+  bool autoConfigureConnectedAnchor_ = true;
+  float breakForce_ = std::numeric_limits<float>::max();
+  float breakTorque_ = std::numeric_limits<float>::max();
   bool enableCollision_ = false;
   bool dirty_ = true;
   bool captured_ = false;

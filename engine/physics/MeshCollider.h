@@ -13,6 +13,8 @@
 namespace eng {
 
 class MeshCollider : public Collider {
+  ENG_REFLECT(MeshCollider, eng::Collider, FIELDS(meshName_, convex_));
+
  public:
   using Resolver = std::function<std::shared_ptr<const CollisionMesh>(std::string_view name)>;
 

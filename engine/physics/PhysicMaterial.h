@@ -3,11 +3,16 @@
 // stronger of the two combine modes (Average < Minimum < Multiply < Maximum).
 #include <algorithm>
 
+#include "engine/serialize/Reflect.h"
+
 namespace eng {
 
 enum class PhysicMaterialCombine { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };
+ENG_ENUM(PhysicMaterialCombine, Average, Minimum, Multiply, Maximum);
 
 struct PhysicMaterial {
+  ENG_REFLECT(PhysicMaterial, void, FIELDS(dynamicFriction, staticFriction, bounciness, frictionCombine, bounceCombine));
+
   float dynamicFriction = 0.6f;
   float staticFriction = 0.6f;
   float bounciness = 0.0f;

@@ -46,6 +46,22 @@ Rigidbody::~Rigidbody() {
   if (world_) world_->UnregisterBody(this);
 }
 
+// Values read from a scene file did not pass the setters: hold them to the same rules.
+void Rigidbody::Awake() {
+  auto fix = [this](float& v, float fallback, bool positive, const char* what) {
+    if (std::isfinite(v) && (positive ? v > 0.0f : v >= 0.0f)) return;
+    Debug::LogError(std::string("PHYSICS: ") + what + " " + std::to_string(v) + " of '" + gameObject()->name() +
+                    "' is not usable; " + std::to_string(fallback) + " used");
+    v = fallback;
+  };
+  fix(mass_, 1.0f, true, "mass");
+  fix(drag_, 0.0f, false, "drag");
+  fix(angularDrag_, 0.05f, false, "angular drag");
+  fix(maxAngularVelocity_, 7.0f, false, "max angular velocity");
+  constraints_ &= static_cast<int>(RigidbodyConstraints::FreezeAll);
+  inertia_ = Vector3::one() * mass_;
+}
+
 void Rigidbody::OnEnable() { PhysicsWorld::Get().RegisterBody(this); }
 
 void Rigidbody::OnDisable() {
@@ -209,7 +225,7 @@ void Rigidbody::ApplyDamping(float dt) {
 }
 
 void Rigidbody::ApplyFactors() {
-  auto free = [this](RigidbodyConstraints f) { return HasFlag(constraints_, f) ? 0.0f : 1.0f; };
+  auto free = [this](RigidbodyConstraints f) { return HasFlag(constraints(), f) ? 0.0f : 1.0f; };
   body_->setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
                                    free(RigidbodyConstraints::FreezePositionZ)));
   body_->setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
@@ -217,7 +233,7 @@ void Rigidbody::ApplyFactors() {
 }
 
 void Rigidbody::ApplyDetection() {
-  if (detection_ == CollisionDetectionMode::Discrete) {
+  if (collisionDetectionMode_ == CollisionDetectionMode::Discrete) {
     body_->setCcdMotionThreshold(0.0f);
     body_->setCcdSweptSphereRadius(0.0f);
     return;
@@ -400,18 +416,18 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
-  constraints_ = constraints;
+  constraints_ = static_cast<int>(constraints);
   ApplyFactors();
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {
-  int bits = static_cast<int>(constraints_) & ~static_cast<int>(RigidbodyConstraints::FreezeRotation);
+  int bits = constraints_ & ~static_cast<int>(RigidbodyConstraints::FreezeRotation);
   if (freeze) bits |= static_cast<int>(RigidbodyConstraints::FreezeRotation);
   SetConstraints(static_cast<RigidbodyConstraints>(bits));
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
-  detection_ = mode;
+  collisionDetectionMode_ = mode;
   ApplyDetection();
 }
 

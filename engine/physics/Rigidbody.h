@@ -12,6 +12,7 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/runtime/Component.h"
+#include "engine/serialize/Reflect.h"
 
 class btRigidBody;
 class btCompoundShape;
@@ -23,6 +24,10 @@ class Joint;
 class PhysicsWorld;
 
 class Rigidbody : public Component {
+  ENG_REFLECT(Rigidbody, eng::Component,
+              FIELDS(mass_, drag_, angularDrag_, useGravity_, isKinematic_, constraints_, collisionDetectionMode_,
+                     maxAngularVelocity_));
+
  public:
   Rigidbody();
   ~Rigidbody() override;
@@ -45,11 +50,11 @@ class Rigidbody : public Component {
   void SetUseGravity(bool use);
   bool isKinematic() const { return isKinematic_; }
   void SetIsKinematic(bool kinematic);
-  RigidbodyConstraints constraints() const { return constraints_; }
+  RigidbodyConstraints constraints() const { return static_cast<RigidbodyConstraints>(constraints_); }
   void SetConstraints(RigidbodyConstraints constraints);
-  bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation); }
+  bool freezeRotation() const { return HasFlag(constraints(), RigidbodyConstraints::FreezeRotation); }
   void SetFreezeRotation(bool freeze);
-  CollisionDetectionMode collisionDetectionMode() const { return detection_; }
+  CollisionDetectionMode collisionDetectionMode() const { return collisionDetectionMode_; }
   void SetCollisionDetectionMode(CollisionDetectionMode mode);
 
   // ---- motion ----
@@ -80,6 +85,7 @@ class Rigidbody : public Component {
   void Sleep();
   void WakeUp();
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -130,8 +136,8 @@ class Rigidbody : public Component {
   float dampingStep_ = -1.0f;  // the step the damping factors were computed for
   bool useGravity_ = true;
   bool isKinematic_ = false;
-  RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-  CollisionDetectionMode detection_ = CollisionDetectionMode::Discrete;
+  int constraints_ = 0;  // RigidbodyConstraints bits (any combination may come from a file)
+  CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::Discrete;
 
   uint32_t seenVersion_ = 0;
   bool hasMovePosition_ = false;

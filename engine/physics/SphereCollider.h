@@ -5,6 +5,8 @@ namespace eng {
 
 // The radius grows with the largest axis of the transform's scale.
 class SphereCollider : public Collider {
+  ENG_REFLECT(SphereCollider, eng::Collider, FIELDS(center_, radius_));
+
  public:
   const Vector3& center() const { return center_; }
   void SetCenter(const Vector3& center);

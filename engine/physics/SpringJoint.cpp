@@ -35,6 +35,12 @@ void SpringJoint::SetTolerance(float tolerance) {
   if (CheckValue(tolerance, "tolerance")) tolerance_ = tolerance;
 }
 
+void SpringJoint::CheckFields() {
+  Joint::CheckFields();
+  for (float* v : {&spring_, &damper_, &minDistance_, &maxDistance_, &tolerance_})
+    if (!CheckValue(*v, "value")) *v = 0.0f;
+}
+
 void SpringJoint::Configure(btGeneric6DofSpring2Constraint& c) {
   // Every axis free: the constraint only carries the pair (and its no-collision rule).
   for (int i = 0; i < 6; ++i) c.setLimit(i, 1, -1);

@@ -7,6 +7,8 @@
 namespace eng {
 
 class SpringJoint : public Joint {
+  ENG_REFLECT(SpringJoint, eng::Joint, FIELDS(spring_, damper_, minDistance_, maxDistance_, tolerance_));
+
  public:
   float spring() const { return spring_; }
   void SetSpring(float spring);
@@ -22,6 +24,7 @@ class SpringJoint : public Joint {
  protected:
   void Configure(btGeneric6DofSpring2Constraint& c) override;
   void BeforeStep(float dt) override;
+  void CheckFields() override;
 
  private:
   bool CheckValue(float value, const char* field) const;
