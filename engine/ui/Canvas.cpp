@@ -81,7 +81,6 @@ void Canvas::FitToScreen() {
     rt->SetLocalScale({inv(ps.x), inv(ps.y), inv(ps.z)});
   }
   if (rt->position() != center) rt->SetPosition(center);
-  rt->ApplyLayout();
 }
 
 }  // namespace eng

@@ -75,10 +75,9 @@ GameObject* ExecuteHierarchy(GameObject* go, Fn&& fn) {
   return target;
 }
 
-std::vector<ObjectHandle> Chain(GameObject* go) {
-  std::vector<ObjectHandle> out;
+void Chain(GameObject* go, std::vector<ObjectHandle>& out) {
+  out.clear();
   for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) out.push_back(t->gameObject()->handle());
-  return out;
 }
 
 bool Contains(const std::vector<ObjectHandle>& v, ObjectHandle h) { return std::find(v.begin(), v.end(), h) != v.end(); }
@@ -107,9 +106,8 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPosition) {
-  std::vector<RaycastResult> hits;
-  UISystem::Get().RaycastAll(screenPosition, hits, true);
-  return hits.empty() ? RaycastResult{} : hits.front();
+  UISystem::Get().RaycastAll(screenPosition, scratchHits_, true);
+  return scratchHits_.empty() ? RaycastResult{} : scratchHits_.front();
 }
 
 PointerEventData EventSystem::MakeEventData() const {
@@ -156,17 +154,24 @@ void EventSystem::Process(UISystem& ui) {
   if (pointerPresent_) hover_ = Raycast(pos);
   ProcessHover(hover_.gameObject);
   if (!enabled_) return;
+  // Handlers run from here on; what they destroy at once must not be touched again.
+  if (!Resolve(hoverObject_)) hover_ = RaycastResult{};
 
   bool down = Input::GetMouseButtonDown(0);
   bool up = Input::GetMouseButtonUp(0);
   if (down) ProcessPress(hover_);
   if (!down && pressActive_ && Input::GetMouseButton(0)) ProcessHeld();
-  if (up) ProcessRelease(hover_.gameObject);
+  if (up) ProcessRelease(Resolve(hoverObject_));
   ProcessColliders(down, up);
 }
 
 void EventSystem::ProcessHover(GameObject* hit) {
-  std::vector<ObjectHandle> now = Chain(hit);
+  std::vector<ObjectHandle>& now = chain_;
+  Chain(hit, now);
+  if (now == entered_) {
+    hoverObject_ = HandleOf(hit);
+    return;
+  }
   PointerEventData e = MakeEventData();
   e.pointerEnter = hit;
   for (ObjectHandle h : entered_)
@@ -174,7 +179,7 @@ void EventSystem::ProcessHover(GameObject* hit) {
   for (auto it = now.rbegin(); it != now.rend(); ++it)
     if (!Contains(entered_, *it))
       Execute<IPointerEnterHandler>(Resolve(*it), [&](IPointerEnterHandler& x) { x.OnPointerEnter(e); });
-  entered_ = std::move(now);
+  entered_.swap(now);
   hoverObject_ = HandleOf(hit);
 }
 

@@ -69,6 +69,8 @@ class EventSystem {
   int64_t pressFrame_ = -1;
   ObjectHandle hoverObject_;
   std::vector<ObjectHandle> entered_;  // objects that got enter and wait for exit
+  std::vector<ObjectHandle> chain_;
+  std::vector<RaycastResult> scratchHits_;
   ObjectHandle press_;
   ObjectHandle rawPress_;
   ObjectHandle drag_;

@@ -16,9 +16,10 @@ Rect RectTransform::parentRect() const {
   return Rect::zero();
 }
 
-Rect RectTransform::rect() const {
-  Rect pr = parentRect();
-  Vector2 size = pr.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+  Vector2 size = parentRect.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
   return Rect(-pivot_ * size, size);
 }
 

@@ -52,6 +52,8 @@ class RectTransform : public Transform {
 
   // The rectangle in this object's local space (its pivot at the origin).
   Rect rect() const;
+  // The same, given the parent's rectangle (tree walks that know it already).
+  Rect RectIn(const Rect& parentRect) const;
   // The rectangle of the parent this one is laid out in (zero outside any canvas).
   Rect parentRect() const;
 
@@ -69,6 +71,8 @@ class RectTransform : public Transform {
   void ApplyLayout();
   // Brings this object and its rectangle ancestors in line (for reads of world values).
   void SyncChain();
+  // Setters keep the layout in line as they go; only a new parent (or none yet) leaves it behind.
+  bool NeedsLayout() const { return !wroteLocal_ || parent() != lastParent_; }
 
   void Awake() override { SyncSelf(); }
 

@@ -62,17 +62,19 @@ void UISystem::OnFrameStart() {
 
 namespace {
 
-// Position of a transform in the loaded hierarchy: scene, then sibling index at every level.
-std::vector<int> HierarchyKey(Transform* t) {
-  std::vector<int> key;
-  for (Transform* p = t; p; p = p->parent()) key.push_back(p->GetSiblingIndex());
+// Sort key of a canvas: render mode, sort order, then its place in the loaded hierarchy
+// (scene, then sibling index at every level).
+void SortKey(const Canvas* c, int modeRank, std::vector<int>& key) {
+  key.clear();
+  for (Transform* p = c->transform(); p; p = p->parent()) key.push_back(p->GetSiblingIndex());
   int scene = 0;
   const auto& scenes = World::Get().scenes();
   for (size_t i = 0; i < scenes.size(); ++i)
-    if (scenes[i].get() == t->gameObject()->scene()) scene = static_cast<int>(i);
+    if (scenes[i].get() == c->gameObject()->scene()) scene = static_cast<int>(i);
   key.push_back(scene);
+  key.push_back(c->sortingOrder());
+  key.push_back(modeRank);
   std::reverse(key.begin(), key.end());
-  return key;
 }
 
 int ModeRank(RenderMode m) {
@@ -110,16 +112,19 @@ bool InsideQuad(const std::array<Vector2, 4>& q, Vector2 p) {
 }  // namespace
 
 void UISystem::SortCanvases() {
-  std::vector<std::pair<std::vector<int>, Canvas*>> roots;
+  // Keys live across frames so a settled UI sorts without allocating.
+  size_t n = 0;
   for (Canvas* c : registered_) {
     if (!c->isActiveAndEnabled() || !c->rectTransform() || !c->isRootCanvas()) continue;
-    std::vector<int> key = HierarchyKey(c->transform());
-    key.insert(key.begin(), {ModeRank(c->renderMode()), c->sortingOrder()});
-    roots.emplace_back(std::move(key), c);
+    if (n == sortKeys_.size()) sortKeys_.emplace_back();
+    SortKey(c, ModeRank(c->renderMode()), sortKeys_[n].first);
+    sortKeys_[n++].second = c;
   }
-  std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(sortKeys_.begin(), sortKeys_.begin() + static_cast<ptrdiff_t>(n),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   entries_.clear();
-  for (auto& [key, c] : roots) {
+  for (size_t k = 0; k < n; ++k) {
+    Canvas* c = sortKeys_[k].second;
     CanvasEntry e;
     e.canvas = c;
     e.toWorld = c->transform()->localToWorldMatrix();
@@ -132,14 +137,15 @@ void UISystem::Refresh() {
   for (Canvas* c : registered_)
     if (c->isActiveAndEnabled() && c->isRootCanvas()) {
       c->FitToScreen();
-      if (RectTransform* rt = c->rectTransform()) rt->ApplyLayout();
     }
   SortCanvases();
   items_.clear();
   for (size_t i = 0; i < entries_.size(); ++i) {
     CanvasEntry& e = entries_[i];
     e.first = items_.size();
-    Walk(e.canvas->transform(), static_cast<int>(i), WalkState{});
+    WalkState root;
+    if (auto* prt = dynamic_cast<RectTransform*>(e.canvas->transform()->parent())) root.parentRect = prt->rect();
+    Walk(e.canvas->transform(), static_cast<int>(i), root);
     e.count = items_.size() - e.first;
   }
 }
@@ -150,6 +156,7 @@ void UISystem::Walk(Transform* t, int canvas, WalkState state) {
   auto* rt = dynamic_cast<RectTransform*>(t);
   const CanvasEntry& entry = entries_[static_cast<size_t>(canvas)];
   if (rt) {
+    if (rt->NeedsLayout()) rt->ApplyLayout();  // moved under a new parent since the last frame
     const RectTransform::UiParts& parts = rt->parts();
     if (parts.canvas && parts.canvas != entry.canvas) {
       // A nested canvas is drawn with this one unless it sorts itself (or is switched off).
@@ -163,14 +170,17 @@ void UISystem::Walk(Transform* t, int canvas, WalkState state) {
       state.alpha *= parts.group->alpha();
       state.blocks = state.blocks && parts.group->blocksRaycasts();
     }
+    Rect own = rt->RectIn(state.parentRect);
+    state.parentRect = own;
     std::array<Vector2, 4> quad{};
     bool haveQuad = false;
     auto makeQuad = [&] {
       if (haveQuad) return;
-      auto local = rt->GetLocalCorners();
+      const Vector3 local[4] = {{own.xMin(), own.yMin(), 0}, {own.xMin(), own.yMax(), 0},
+                                {own.xMax(), own.yMax(), 0}, {own.xMax(), own.yMin(), 0}};
       Matrix4x4 m = entry.toPlane * rt->localToWorldMatrix();
       for (int k = 0; k < 4; ++k) {
-        Vector3 p = m.MultiplyPoint3x4(local[static_cast<size_t>(k)]);
+        Vector3 p = m.MultiplyPoint3x4(local[k]);
         quad[static_cast<size_t>(k)] = {p.x, p.y};
       }
       haveQuad = true;
@@ -196,6 +206,7 @@ void UISystem::Walk(Transform* t, int canvas, WalkState state) {
       items_.push_back(item);
     }
   }
+  if (!rt) state.parentRect = Rect::zero();  // a plain transform gives its children no frame
   for (Transform* c : t->children()) Walk(c, canvas, state);
 }
 

@@ -70,6 +70,7 @@ class UISystem : public EngineSystem {
 
  private:
   struct WalkState {
+    Rect parentRect;  // of the rectangle above (zero above a root)
     float alpha = 1.0f;
     bool blocks = true;
     bool clipped = false;
@@ -80,6 +81,7 @@ class UISystem : public EngineSystem {
   void DrawItem(UIBatch& batch, const CanvasEntry& canvas, const Item& item);
 
   std::vector<Canvas*> registered_;
+  std::vector<std::pair<std::vector<int>, Canvas*>> sortKeys_;
   std::vector<CanvasEntry> entries_;
   std::vector<Item> items_;
   EventSystem events_;
