@@ -1,5 +1,7 @@
 #include "game/ui/PopupDialogCanvas.h"
 
+#include "game/audio/SoundManager.h"
+
 void PopupDialogCanvas::OnAwake() {
   if (isDestroy) return;
   if (Instance() == this) Init();
@@ -17,5 +19,8 @@ void PopupDialogCanvas::Hide() {
   if (IsDestroying()) return;
   gameObject()->SetActive(false);
   isShow = false;
-  if (playButtonSound) playButtonSound();
+  if (playButtonSound)
+    playButtonSound();
+  else if (SoundManager* sm = SoundManager::Instance())
+    sm->PlaySoundButton();
 }

@@ -19,7 +19,7 @@ class PopupDialogCanvas : public Singleton<PopupDialogCanvas> {
   void Hide();
   bool IsShow() const { return isShow; }
 
-  // The button click the sound manager plays on close (installed by the sound side).
+  // Replaces the sound manager's button click on close (tests).
   static inline std::function<void()> playButtonSound;
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/tween/DOTween.h"
 #include "game/audio/AudioGameLink.h"
 #include "game/core/game/GamePorts.h"
+#include "game/core/game/SoundManagerPort.h"
 #include "game/util/Yielders.h"
 
 // ============================================================ engine hooks
@@ -26,6 +27,7 @@ void GameManager::Awake() {
            gm->gameStateController->HasCurrentState();
   });
   AudioGameLink::SetVibrationManager(vibrationManager.Get());
+  if (!GamePorts::hasSound()) GamePorts::SetSound(&SoundManagerPort::Get());
 }
 
 void GameManager::Start() {

@@ -53,6 +53,7 @@ class GamePorts {
   static IGameAdsPort& ads() { return *Or(ads_, defaultAds_); }
   static IGameSoundPort& sound() { return *Or(sound_, defaultSound_); }
   static IGameMetaPort& meta() { return *Or(meta_, defaultMeta_); }
+  static bool hasSound() { return sound_ != nullptr; }
   static void SetAnalytics(IGameAnalyticsPort* p) { analytics_ = p; }
   static void SetAds(IGameAdsPort* p) { ads_ = p; }
   static void SetSound(IGameSoundPort* p) { sound_ = p; }
