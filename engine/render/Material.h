@@ -6,6 +6,7 @@
 // HasProperty is true for what the shader declares and for anything set on this material.
 // Reading a property that is neither set nor declared gives 0 / clear / null.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,16 @@ class Material {
   void SetColor(Color c) { SetColor("_BaseColor", c); }
   std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_BaseMap"); }
   void SetMainTexture(std::shared_ptr<Texture2D> t) { SetTexture("_BaseMap", std::move(t)); }
+  Vector2 mainTextureOffset() const { return GetTextureOffset("_BaseMap"); }
+  void SetMainTextureOffset(Vector2 offset) { SetTextureOffset("_BaseMap", offset); }
+
+  // Shader keywords ("_EMISSION", ...) are remembered for code that checks them; the built-in
+  // shaders always apply every property, so they change nothing in the picture.
+  void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
+  void DisableKeyword(std::string_view keyword) {
+    if (auto it = keywords_.find(keyword); it != keywords_.end()) keywords_.erase(it);
+  }
+  bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.find(keyword) != keywords_.end(); }
 
   void CopyPropertiesFromMaterial(const Material& other) { values_ = other.values_; }
   const MaterialPropertyBlock& values() const { return values_; }
@@ -80,6 +91,7 @@ class Material {
   std::string name_;
   Shader* shader_;
   MaterialPropertyBlock values_;
+  std::set<std::string, std::less<>> keywords_;
   int renderQueue_ = -1;
 };
 
