@@ -1,0 +1,82 @@
+// A colliding particle stream allocates nothing per step once its buffers have grown.
+#include <gtest/gtest.h>
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleWorld.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+thread_local long t_allocations = 0;
+void* CountedBulletAlloc(size_t size) {
+  ++t_allocations;
+  return std::malloc(size);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++t_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace eng::test {
+namespace {
+
+class Hits : public MonoBehaviour {
+ public:
+  int count = 0;
+  void OnParticleCollision(GameObject&) override { ++count; }
+};
+
+TEST_F(EngineFixture, CollidingParticlesAllocateNothingPerStep) {
+  std::vector<Hits*> hits;
+  for (int i = 0; i < 50; ++i) {
+    GameObject* tile = GameObject::Create("Tile");
+    tile->transform()->SetPosition({(i % 10) - 4.5f, -1.0f, (i / 10) - 2.0f});
+    tile->AddComponent<BoxCollider>()->SetSize({0.95f, 0.5f, 0.95f});
+    hits.push_back(tile->AddComponent<Hits>());
+  }
+  GameObject* go = GameObject::Create("Rain");
+  go->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+  go->transform()->SetRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->main().startLifetime = {1.0f, 1.0f};
+  ps->main().startSpeed = {4.0f, 4.0f};
+  ps->main().gravityModifier = 1.0f;
+  ps->shape().shapeType = ParticleSystemShapeType::Box;
+  ps->shape().scale = {9.0f, 4.0f, 0.1f};
+  ps->emission().rateOverTime = 1000.0f;
+  ps->collision().enabled = true;
+  ps->collision().bounce = 0.3f;
+  Step(60, 0.02f);  // the stream fills up to about a thousand live particles
+  ParticleWorld& particles = ParticleWorld::Get();
+  PhysicsWorld& physics = PhysicsWorld::Get();
+  btAlignedAllocSetCustom(&CountedBulletAlloc, &std::free);
+  const long before = t_allocations;
+  for (int i = 0; i < 30; ++i) {
+    physics.OnFixedStep(0.02f);
+    particles.OnAfterFixedStep(0.02f);
+  }
+  const long during = t_allocations - before;
+  btAlignedAllocSetCustom(nullptr, nullptr);
+  int reported = 0;
+  for (Hits* h : hits) reported += h->count;
+  EXPECT_GT(ps->particleCount(), 900);
+  EXPECT_GT(reported, 30 * 40) << "most tiles are hit every step";
+  EXPECT_EQ(during, 0);
+}
+
+}  // namespace
+}  // namespace eng::test
