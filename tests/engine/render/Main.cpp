@@ -8,7 +8,7 @@
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:swrast_dri.so\nleak:kms_swrast_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libglapi.so\n"
-         "leak:libgbm.so\nleak:libX11.so\nleak:libSDL2\n";
+         "leak:libgbm.so\nleak:libX11.so\nleak:libSDL2\nleak:libdbus-1.so\nleak:libxcb\nleak:libGLX_mesa.so\n";
 }
 
 int main(int argc, char** argv) {
