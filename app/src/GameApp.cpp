@@ -10,6 +10,7 @@
 #include "app/src/DataFolders.h"
 #include "app/src/DemoScene.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
@@ -20,6 +21,7 @@
 #include "engine/runtime/World.h"
 #include "engine/serialize/SceneFile.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/UISystem.h"
 
 namespace app {
 
@@ -33,6 +35,9 @@ void GameApp::Prepare() {
   eng::Random::InitState(options_.seed);
   eng::PlayerPrefs::Open(dataDir / "prefs.sqlite");
   eng::InstallSceneLoader();
+  // Pointer presses on colliders go through the UI's event system, so it exists from the start.
+  eng::World::Get().GetSystem<eng::InputSystem>();
+  eng::World::Get().GetSystem<eng::UISystem>();
 }
 
 bool GameApp::OpenWindowIfWanted() {

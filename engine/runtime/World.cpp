@@ -67,6 +67,8 @@ World::~World() {
   coroutines_.clear();
   delayed_.clear();
   scenes_.clear();
+  systemOrder_.clear();
+  pendingSystems_.clear();
   while (!systems_.empty()) systems_.pop_back();
   current_ = nullptr;
 }
@@ -74,10 +76,30 @@ World::~World() {
 int64_t World::frameIndex() const { return Time::s_.frame; }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+  EngineSystem* added = system.get();
+  systems_.push_back(SystemEntry{type, std::move(system)});
+  // A system made while a phase walks the list joins after that phase, so nothing runs twice.
+  if (phaseDepth_ > 0)
+    pendingSystems_.push_back(added);
+  else
+    InsertInOrder(added);
+}
+
+void World::InsertInOrder(EngineSystem* system) {
   int order = system->order();
-  auto it = std::find_if(systems_.begin(), systems_.end(),
-                         [order](const SystemEntry& e) { return e.system->order() > order; });
-  systems_.insert(it, SystemEntry{type, std::move(system)});
+  auto it = std::find_if(systemOrder_.begin(), systemOrder_.end(),
+                         [order](const EngineSystem* e) { return e->order() > order; });
+  systemOrder_.insert(it, system);
+}
+
+template <typename Fn>
+void World::ForEachSystem(Fn&& fn) {
+  ++phaseDepth_;
+  for (size_t i = 0, n = systemOrder_.size(); i < n; ++i) fn(*systemOrder_[i]);
+  if (--phaseDepth_ == 0 && !pendingSystems_.empty()) {
+    for (EngineSystem* s : pendingSystems_) InsertInOrder(s);
+    pendingSystems_.clear();
+  }
 }
 
 // ============================================================ scenes
@@ -478,8 +500,8 @@ void World::RunFixedSteps(float scaledDelta) {
       if (b && b->started_ && b->isActiveAndEnabled()) Guarded([&] { b->FixedUpdate(); });
     }
     --walkDepth_;
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFixedStep(t.fixedDelta);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnAfterFixedStep(t.fixedDelta);
+    ForEachSystem([&](EngineSystem& s) { s.OnFixedStep(t.fixedDelta); });
+    ForEachSystem([&](EngineSystem& s) { s.OnAfterFixedStep(t.fixedDelta); });
     ++fixedStepIndex_;
     ResumeCoroutines(WaitKind::FixedUpdate);
     t.inFixed = false;
@@ -525,20 +547,20 @@ void World::Frame(float realDeltaSeconds) {
 
   MainThread::Drain();                                              // 1
   RunPendingSceneOps();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFrameStart();  // 2
+  ForEachSystem([](EngineSystem& s) { s.OnFrameStart(); });  // 2
   RunStarts();                                                      // 3
   RunFixedSteps(t.delta);
   RunStarts();                                                      // 4
   RunUpdates();
   ResumeCoroutines(WaitKind::NextFrame);                            // 5
   RunDelayedCalls();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnAnimate(t.delta);  // 6
+  ForEachSystem([&](EngineSystem& s) { s.OnAnimate(t.delta); });  // 6
   RunLateUpdates();                                                 // 7
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnRender();  // 8
+  ForEachSystem([](EngineSystem& s) { s.OnRender(); });  // 8
   ResumeCoroutines(WaitKind::EndOfFrame);
   RunDestroys();                                                    // 9
   CompactLists();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnFrameEnd();
+  ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
 }
 
 }  // namespace eng

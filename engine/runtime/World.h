@@ -139,6 +139,8 @@ class World {
   };
 
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  void InsertInOrder(EngineSystem* system);
+  template <typename Fn> void ForEachSystem(Fn&& fn);
   void Activate(GameObject* go);
   void Deactivate(GameObject* go);
   void DeliverEnable(Component* c);
@@ -160,7 +162,10 @@ class World {
   void RunDestroys();
   void CompactLists();
 
-  std::vector<SystemEntry> systems_;
+  std::vector<SystemEntry> systems_;          // ownership, in creation order
+  std::vector<EngineSystem*> systemOrder_;     // the frame's order
+  std::vector<EngineSystem*> pendingSystems_;  // made during a phase; join after it
+  int phaseDepth_ = 0;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
   Scene* dontDestroy_ = nullptr;

@@ -167,3 +167,30 @@ TEST_F(LifecycleTest, SetParentKeepsWorldPoseAndRefusesCycles) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+struct CountingSystem : EngineSystem {
+  static inline int starts = 0;
+  void OnFrameStart() override { ++starts; }
+  int order() const override { return 10; }
+};
+
+// Creates another system from inside a phase, as a first use in a callback does.
+struct CreatingSystem : EngineSystem {
+  void OnFrameStart() override { World::Get().GetSystem<CountingSystem>(); }
+  int order() const override { return 20; }
+};
+
+TEST_F(LifecycleTest, SystemMadeDuringAPhaseJoinsAfterItAndRunsOncePerFrame) {
+  CountingSystem::starts = 0;
+  World::Get().GetSystem<CreatingSystem>();
+  Step(1);
+  EXPECT_EQ(CountingSystem::starts, 0) << "a system made mid-phase waits for the next phase walk";
+  Step(3);
+  EXPECT_EQ(CountingSystem::starts, 3) << "then once per frame, in its order";
+}
+
+}  // namespace
+}  // namespace eng::test
