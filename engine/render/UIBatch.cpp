@@ -9,7 +9,11 @@
 namespace eng {
 
 void UIBatch::Reset() {
-  if (!clips_.empty()) Debug::LogWarning("RENDER: UI clip left open at the end of a frame; call PopClip for every PushClip");
+  static bool warned = false;  // once: it would repeat every frame
+  if (!clips_.empty() && !warned) {
+    Debug::LogWarning("RENDER: UI clip left open at the end of a frame; call PopClip for every PushClip");
+    warned = true;
+  }
   clips_.clear();
   batches_.clear();
   vertices_.clear();
