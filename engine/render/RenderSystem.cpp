@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLRenderDevice.h"
@@ -56,6 +57,9 @@ bool RenderSystem::OpenWindow(const WindowOptions& options) {
     return false;
   }
   device_ = std::make_unique<GLRenderDevice>(msaa_);
+  // The window's events become input at frame start; the system that applies them must already
+  // take part in the frame (systems made during a phase join only after it).
+  World::Get().GetSystem<InputSystem>();
   Debug::Log("RENDER: " + device_->description() + " (video driver " + window_->videoDriver() + ")");
   return true;
 }
