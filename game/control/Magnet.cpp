@@ -1,0 +1,1 @@
+#include "game/control/Magnet.h"

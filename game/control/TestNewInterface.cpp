@@ -1,0 +1,5 @@
+#include "game/control/TestNewInterface.h"
+
+void TestNewInterface::TouchAction(eng::Component* runner, eng::Collision&) {
+  if (auto* behaviour = dynamic_cast<eng::Behaviour*>(runner)) behaviour->SetEnabled(false);
+}

@@ -1,0 +1,1 @@
+#include "game/control/movingBaseGround.h"
