@@ -6,12 +6,13 @@
 
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Object.h"
-#include "game/core/data/PlayerDataManager.h"
+#include "game/core/game/GameManager.h"
 #include "game/core/level/IDataLevel.h"
 #include "game/core/level/LevelType.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/NimbusConfig.h"
 #include "game/services/NimbusRemoteConfig.h"
+#include "game/services/ServicesGamePorts.h"
 #include "game/util/Helper.h"
 #include "platform/analytics/AnalyticsService.h"
 
@@ -20,7 +21,9 @@ using plat::DependencyStatus;
 
 void GameService::OnAwake() {
   // The service lives for the whole run, across the start-up scene's replacement.
-  if (!isDestroy) eng::Object::DontDestroyOnLoad(transform()->root()->gameObject());
+  if (isDestroy) return;
+  eng::Object::DontDestroyOnLoad(transform()->root()->gameObject());
+  ServicesGamePorts::InstallAnalytics();
 }
 
 void GameService::Start() {
@@ -64,7 +67,8 @@ void GameService::InitializeFirebase() {
     localtime_r(&now, &local);
     analytics.SetUserProperty("last_login", std::to_string(local.tm_yday + 1));
     analytics.SetUserProperty("app_version", std::to_string(NimbusConfig::versionCode));
-    std::shared_ptr<IDataLevel> record = PlayerDataManager::CurrentDataLevel();
+    GameManager* game = GameManager::Instance();
+    const ILevelInfo* record = game ? game->DataLevel() : nullptr;
     if (!record) throw std::runtime_error("the progression record is not loaded yet");
     analytics.SetUserProperty("current_level", ProgressText(*record));
     analytics.SetSessionTimeoutDuration(std::chrono::minutes(30));

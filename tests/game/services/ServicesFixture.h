@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/core/data/PlayerDataManager.h"
+#include "game/core/game/GameManager.h"
 #include "game/core/level/PegasusDataLevel.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/GameService.h"
@@ -33,9 +34,15 @@ class ServicesFixture : public plat::test::PlatformFixture {
     PlayerDataManager::SetDataLevel(nullptr);
   }
 
-  // A GameService in the scene; with `record`, the progression record it reports is loaded.
+  // A game controller that has loaded the progression record, without its level loading.
+  GameManager* AddGameManager() {
+    auto* gm = eng::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    gm->SetEnabled(false);
+    return gm;
+  }
+  // A GameService in the scene; with `record`, the game controller with its record is there too.
   GameService* AddGameService(bool record = true) {
-    if (record) PlayerDataManager::SetDataLevel(std::make_shared<PegasusDataLevel>());
+    if (record) AddGameManager();
     auto* go = eng::GameObject::Create("GameService");
     return go->AddComponent<GameService>();
   }

@@ -36,6 +36,7 @@ TEST_F(AnalyticsServiceTest, UnavailablePlatformNeverRecords) {
 }
 
 TEST_F(AnalyticsServiceTest, CheckAnswersOnTheWorkerAndCanThrow) {
+  PlatformSettings::ApplyAssignment("analytics.dependencyCheckSeconds=0.05");  // attach before it answers
   auto task = AnalyticsService::Get().CheckAndFixDependenciesAsync();
   std::atomic<bool> onMain{true};
   task.ContinueWith([&](const Task<DependencyStatus>&) { onMain = eng::MainThread::IsMainThread(); });
