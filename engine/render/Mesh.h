@@ -65,6 +65,11 @@ class Mesh {
   const Bounds& bounds() const { return bounds_; }
   void SetBounds(const Bounds& b) { bounds_ = b; }
 
+  // A coarser version drawn when the mesh covers few pixels (the built-in round shapes have
+  // one). Copies do not keep it: an edited copy would no longer match it.
+  const std::shared_ptr<Mesh>& lowDetail() const { return lowDetail_; }
+  void SetLowDetail(std::shared_ptr<Mesh> mesh) { lowDetail_ = std::move(mesh); }
+
   // ---- for the renderer ----
   uint32_t version() const { return version_; }
   // Uploads to the device when the device or the data changed; returns the device's mesh id.
@@ -83,6 +88,7 @@ class Mesh {
   std::vector<Color> colors_;
   std::vector<std::vector<int>> subMeshes_{1};
   Bounds bounds_;
+  std::shared_ptr<Mesh> lowDetail_;
   uint32_t version_ = 1;
   mutable GpuSlot gpu_;
 };

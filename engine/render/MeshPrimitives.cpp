@@ -92,22 +92,20 @@ void Lathe(Builder& b, const std::vector<Vector2>& profile, const std::vector<Ve
     for (int s = 0; s < segments; ++s) b.Quad(at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
 }
 
-std::shared_ptr<Mesh> MakeSphere() {
+std::shared_ptr<Mesh> MakeSphere(int segments, int rings) {
   Builder b;
-  const int rings = 13;
   std::vector<Vector2> prof, norms;
   for (int i = 0; i < rings; ++i) {
     float t = -Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / (rings - 1);
     prof.push_back({0.5f * std::cos(t), 0.5f * std::sin(t)});
     norms.push_back({std::cos(t), std::sin(t)});
   }
-  Lathe(b, prof, norms, 24, 0.0f, 1.0f);
+  Lathe(b, prof, norms, segments, 0.0f, 1.0f);
   return b.Finish("sphere");
 }
 
-std::shared_ptr<Mesh> MakeCapsule() {
+std::shared_ptr<Mesh> MakeCapsule(int segments, int capRings) {
   Builder b;
-  const int capRings = 7;
   std::vector<Vector2> prof, norms;
   for (int i = 0; i < capRings; ++i) {  // bottom hemisphere
     float t = -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / (capRings - 1);
@@ -119,7 +117,7 @@ std::shared_ptr<Mesh> MakeCapsule() {
     prof.push_back({0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
     norms.push_back({std::cos(t), std::sin(t)});
   }
-  Lathe(b, prof, norms, 24, 0.0f, 1.0f);
+  Lathe(b, prof, norms, segments, 0.0f, 1.0f);
   return b.Finish("capsule");
 }
 
@@ -141,9 +139,8 @@ void Cap(Builder& b, float y, bool top, int segments) {
   }
 }
 
-std::shared_ptr<Mesh> MakeCylinder() {
+std::shared_ptr<Mesh> MakeCylinder(int segments) {
   Builder b;
-  const int segments = 24;
   Lathe(b, {{0.5f, -1.0f}, {0.5f, 1.0f}}, {{1, 0}, {1, 0}}, segments, 0.0f, 1.0f);
   Cap(b, 1.0f, true, segments);
   Cap(b, -1.0f, false, segments);
@@ -166,9 +163,10 @@ std::shared_ptr<Mesh> Mesh::Builtin(std::string_view name) {
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::shared_ptr<Mesh> m;
   if (key == "cube") m = MakeCube();
-  else if (key == "sphere") m = MakeSphere();
-  else if (key == "capsule") m = MakeCapsule();
-  else if (key == "cylinder") m = MakeCylinder();
+  // Round shapes carry a coarser copy for when they are small on screen.
+  else if (key == "sphere") (m = MakeSphere(24, 13))->SetLowDetail(MakeSphere(14, 8));
+  else if (key == "capsule") (m = MakeCapsule(24, 7))->SetLowDetail(MakeCapsule(14, 4));
+  else if (key == "cylinder") (m = MakeCylinder(24))->SetLowDetail(MakeCylinder(14));
   else if (key == "plane") m = MakePlane();
   else if (key == "quad") m = MakeQuad();
   if (m) cache[key] = m;

@@ -1,6 +1,9 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
@@ -10,6 +13,8 @@
 
 namespace eng {
 namespace {
+// Below this size on screen (the bounding sphere's diameter) round shapes draw coarser.
+constexpr float kLowDetailPixels = 72.0f;
 // Scenes name meshes, materials and textures; the loaders come with the renderers.
 const bool kAssetsRegistered = (RenderAssets::Register(), true);
 }  // namespace
@@ -30,11 +35,24 @@ Bounds MeshRenderer::bounds() const {
   return out;
 }
 
+// Diameter on screen, in pixels, of a sphere around the bounds.
+namespace {
+float ScreenDiameter(const Camera& cam, const Bounds& b, float distance) {
+  float radius = b.extents.magnitude();
+  float h = cam.pixelRect().height;
+  if (cam.orthographic()) return radius / std::max(cam.orthographicSize(), 1e-4f) * h;
+  float t = std::tan(cam.fieldOfView() * 0.5f * Mathf::Deg2Rad);
+  return radius / std::max(distance * t, 1e-4f) * h;
+}
+}  // namespace
+
 void MeshRenderer::Submit(DrawList& list) const {
   const Mesh* mesh = CurrentMesh();
   if (!mesh || mesh->vertexCount() == 0) return;
   const Matrix4x4& model = transform()->localToWorldMatrix();
   float distance = (model.GetPosition() - list.cameraPosition()).magnitude();
+  if (mesh->lowDetail() && ScreenDiameter(list.camera(), bounds(), distance) < kLowDetailPixels)
+    mesh = mesh->lowDetail().get();
   int slots = std::max(materialCount(), 1);
   for (int i = 0; i < slots; ++i) {
     DrawItem item;

@@ -66,6 +66,22 @@ TEST_F(HeadlessDrawTest, ObjectsOutsideTheViewAreSkipped) {
   EXPECT_EQ(rs.lastFrameStats().instances, 4) << "two cubes, each with its outline";
 }
 
+TEST_F(HeadlessDrawTest, SmallRoundShapesDrawTheirCoarserMesh) {
+  MakeCamera({0, 0, 0}, {0, 0, 0});
+  RenderSettings::SetShadowColor(Color(0, 0, 0, 0));
+  MeshRenderer* ball = MakeMesh("Ball", "sphere", Lit(Color::red()), {0, 0, 3});
+  RenderSystem& rs = RenderSystem::Get();
+  rs.SetDrawHeadless(true);
+  Step();
+  int nearIndices = rs.lastFrameStats().vertices;
+  ball->transform()->SetPosition({0, 0, 60});
+  Step();
+  int farIndices = rs.lastFrameStats().vertices;
+  const Mesh& low = *Mesh::Builtin("sphere")->lowDetail();
+  EXPECT_LT(farIndices, nearIndices);
+  EXPECT_EQ(farIndices - 6, 2 * static_cast<int>(low.triangles().size())) << "body and outline, plus the sky";
+}
+
 TEST_F(HeadlessDrawTest, UIQuadsMergeUntilTheTextureOrClipChanges) {
   UIBatch ui;
   Texture2D atlas(8, 8, TextureFormat::Alpha8);
