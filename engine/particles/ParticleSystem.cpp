@@ -20,6 +20,15 @@ namespace {
 constexpr int kMostParticles = 100000;
 
 template <typename Fn>
+void Guarded(Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  }
+}
+
+template <typename Fn>
 void ForEachScript(GameObject* go, Fn&& fn) {
   const auto& comps = go->components();
   for (size_t i = 0; i < comps.size(); ++i) {
@@ -279,8 +288,8 @@ void ParticleSystem::DeliverHits() {
     Collider* c = hits_[i].Get();
     if (!c || !c->isActiveAndEnabled()) continue;  // switched off by an earlier report
     GameObject* other = c->gameObject();
-    ForEachScript(other, [&](MonoBehaviour* mb) { mb->OnParticleCollision(*self); });
-    ForEachScript(self, [&](MonoBehaviour* mb) { mb->OnParticleCollision(*other); });
+    c->scripts_.ForEach(other, [&](MonoBehaviour* mb) { Guarded([&] { mb->OnParticleCollision(*self); }); });
+    scripts_.ForEach(self, [&](MonoBehaviour* mb) { Guarded([&] { mb->OnParticleCollision(*other); }); });
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/particles/Particle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ScriptCache.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/serialize/Reflect.h"
@@ -164,6 +165,7 @@ class ParticleSystem : public Component {
   float delayLeft_ = 0.0f;
   float rateCarry_ = 0.0f;
   std::vector<int> burstsDone_;  // cycles fired per burst in the current loop
+  ScriptCache scripts_;          // this object's scripts, for the reports
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/ScriptCache.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/serialize/Reflect.h"
 
@@ -73,6 +74,7 @@ class Collider : public Behaviour {
   friend class Rigidbody;
   friend class ContactPump;
   friend class CharacterController;
+  friend class ParticleSystem;
 
   // World pose of the collider frame: the transform's pose moved by the scaled centre.
   void WorldPose(Vector3& position, Quaternion& rotation) const;
@@ -89,6 +91,7 @@ class Collider : public Behaviour {
   Vector3 relPosition_;  // pose in the body transform's frame while part of a body
   Quaternion relRotation_;
   uint32_t epoch_ = 0;  // bumps on every registration, so stale contact records are recognised
+  ScriptCache scripts_;  // who hears this collider's reports
 };
 
 }  // namespace eng

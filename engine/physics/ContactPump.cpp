@@ -1,6 +1,7 @@
 #include "engine/physics/ContactPump.h"
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <algorithm>
 #include <exception>
@@ -55,11 +56,15 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
     const Rigidbody* r0 = PhysicsWorld::BodyOf(o0);
     const Rigidbody* r1 = PhysicsWorld::BodyOf(o1);
     const bool awake = (r0 && r0->body_->isActive()) || (r1 && r1->body_->isActive());
+    // Whole objects (not compounds) name the same collider at every point.
+    const bool whole0 = !o0->getCollisionShape()->isCompound(), whole1 = !o1->getCollisionShape()->isCompound();
+    Collider* fixed0 = whole0 ? PhysicsWorld::ColliderOf(o0, -1) : nullptr;
+    Collider* fixed1 = whole1 ? PhysicsWorld::ColliderOf(o1, -1) : nullptr;
     size_t current = SIZE_MAX;
     for (int j = 0; j < n; ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
-      Collider* c0 = PhysicsWorld::ColliderOf(o0, p.m_index0);
-      Collider* c1 = PhysicsWorld::ColliderOf(o1, p.m_index1);
+      Collider* c0 = whole0 ? fixed0 : PhysicsWorld::ColliderOf(o0, p.m_index0);
+      Collider* c1 = whole1 ? fixed1 : PhysicsWorld::ColliderOf(o1, p.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
       const bool trigger = c0->isTrigger() || c1->isTrigger();
       if (p.getDistance() > (trigger ? 0.0f : kTouchDistance)) continue;
@@ -72,6 +77,7 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
                             trigger, awake});
         current = records_.size() - 1;
       }
+      if (!awake) continue;  // asleep: the pair goes on, but no stay report needs its points
       const Vector3 onA = bt::FromBt(p.getPositionWorldOnA());
       const Vector3 onB = bt::FromBt(p.getPositionWorldOnB());
       const Vector3 normal = bt::FromBt(p.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
@@ -114,13 +120,22 @@ void ContactPump::Diff() {
   pairs_.swap(next_);
 }
 
-void ContactPump::Forget(const Collider* collider) {
-  std::erase_if(pairs_, [collider](const Pair& p) { return p.a == collider || p.b == collider; });
+// The collider may be freed before the next run; its pairs are purged (by address, never
+// read) in one pass before the next diff, so tearing down a big scene stays linear.
+void ContactPump::Forget(const Collider* collider) { forgotten_.push_back(collider); }
+
+void ContactPump::Purge() {
+  if (forgotten_.empty()) return;
+  std::sort(forgotten_.begin(), forgotten_.end());
+  auto gone = [this](const Collider* c) { return std::binary_search(forgotten_.begin(), forgotten_.end(), c); };
+  std::erase_if(pairs_, [&](const Pair& p) { return gone(p.a) || gone(p.b); });
+  forgotten_.clear();
 }
 
 // ============================================================ delivery
 
 void ContactPump::Run(btDispatcher& dispatcher) {
+  Purge();
   Gather(dispatcher);
   Diff();
   for (size_t i = 0; i < events_.size(); ++i) Deliver(events_[i]);
@@ -132,16 +147,10 @@ bool ContactPump::StillValid(const Pair& p) const {
 
 template <typename Fn>
 void ContactPump::ForEachReceiver(Collider* c, Fn&& fn) {
-  auto visit = [&](GameObject* go) {
-    const auto& comps = go->components();
-    for (size_t i = 0; i < comps.size(); ++i) {
-      auto* mb = dynamic_cast<MonoBehaviour*>(comps[i].get());
-      if (mb && mb->isActiveAndEnabled() && !mb->IsDestroying()) Guarded([&] { fn(mb); });
-    }
-  };
   GameObject* own = c->gameObject();
-  visit(own);
-  if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != own) visit(rb->gameObject());
+  c->scripts_.ForEach(own, [&](MonoBehaviour* mb) { Guarded([&] { fn(mb); }); });
+  if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != own)
+    rb->scripts_.ForEach(rb->gameObject(), [&](MonoBehaviour* mb) { Guarded([&] { fn(mb); }); });
 }
 
 void ContactPump::Deliver(const Event& e) {

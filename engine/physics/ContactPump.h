@@ -67,6 +67,7 @@ class ContactPump {
     Pair pair;            // for exit
   };
 
+  void Purge();
   void Gather(btDispatcher& dispatcher);
   void Diff();
   void Deliver(const Event& e);
@@ -82,6 +83,7 @@ class ContactPump {
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   std::vector<Pair> next_;
   std::vector<Event> events_;
+  std::vector<const Collider*> forgotten_;  // left the world since the last run
   uint64_t reports_ = 0;
 };
 

@@ -53,8 +53,17 @@ struct PairFilter final : btOverlapFilterCallback {
 
 }  // namespace
 
+// Bullet keeps contact manifolds and pair algorithms in fixed pools and falls back to the heap
+// once a pool runs out; these sizes keep a few hundred piled-up bodies inside the pools.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 8192;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 8192;
+  return info;
+}
+
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

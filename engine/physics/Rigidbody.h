@@ -11,6 +11,7 @@
 #include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/physics/ScriptCache.h"
 #include "engine/runtime/Component.h"
 #include "engine/serialize/Reflect.h"
 
@@ -150,6 +151,7 @@ class Rigidbody : public Component {
   Vector3 preStepVelocity_;
   Vector3 kinematicFromPosition_;  // centre-of-mass pose at the last step, for kinematic velocity
   Quaternion kinematicFromRotation_;
+  ScriptCache scripts_;  // who hears the reports of colliders on other objects of this body
 };
 
 }  // namespace eng
