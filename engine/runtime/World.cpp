@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Guarded.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Scene.h"
@@ -17,18 +18,6 @@ namespace {
 std::unique_ptr<World>& Instance() {
   static std::unique_ptr<World> world;
   return world;
-}
-
-// A script's exception is logged and the frame goes on, as in common engines.
-template <typename Fn>
-void Guarded(Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  } catch (...) {
-    Debug::LogError("RUNTIME: unknown exception in a script callback");
-  }
 }
 
 }  // namespace
