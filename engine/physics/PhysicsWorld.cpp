@@ -271,6 +271,7 @@ void PhysicsWorld::RemoveOwnObject(Collider* c) {
 void PhysicsWorld::RegisterBody(Rigidbody* rb) {
   if (rb->world_ == this) return;
   rb->world_ = this;
+  nestingDirty_ = true;
   bodies_.push_back(rb);
   // Colliders already in the world whose nearest body is now this one move into it.
   for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>()) {
@@ -292,6 +293,8 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
   if (rb->body_->isInWorld()) bt_->world.removeRigidBody(rb->body_.get());
   rb->world_ = nullptr;
   std::erase(bodies_, rb);
+  std::erase(nested_, rb);
+  nestingDirty_ = true;
   // Its colliders go back to the nearest other body or become static, unless they are on their
   // way out too (their object is going inactive and their own OnDisable follows).
   std::vector<Collider*> orphans = std::move(rb->colliders_);
@@ -420,7 +423,35 @@ void PhysicsWorld::PrepareStep(float dt) {
 
 void PhysicsWorld::FinishStep() {
   for (Rigidbody* rb : bodies_) rb->FinishStep();
+  // A body under another body is simulated on its own: the parent's write dragged it along,
+  // so it is put back, parents before children. Then every dynamic transform counts as seen.
+  if (nestingDirty_) RefreshNesting();
+  for (Rigidbody* rb : nested_)
+    if (!rb->isKinematic()) rb->WriteTransform();
+  if (!nested_.empty())
+    for (Rigidbody* rb : bodies_)
+      if (!rb->isKinematic()) rb->NoteTransformWritten();
   BreakJoints();
+}
+
+void PhysicsWorld::RefreshNesting() {
+  nestingDirty_ = false;
+  nested_.clear();
+  for (Rigidbody* rb : bodies_) {
+    rb->nestedDepth_ = -1;
+    rb->parentSeen_ = rb->transform()->parent();
+    int depth = 0;
+    bool under = false;
+    for (Transform* t = rb->transform()->parent(); t; t = t->parent(), ++depth)
+      if (auto* other = t->gameObject()->GetComponent<Rigidbody>(); other && other->world_ == this) under = true;
+    if (!under) continue;
+    rb->nestedDepth_ = depth;
+    nested_.push_back(rb);
+  }
+  std::sort(nested_.begin(), nested_.end(), [](const Rigidbody* a, const Rigidbody* b) {
+    return a->nestedDepth_ != b->nestedDepth_ ? a->nestedDepth_ < b->nestedDepth_
+                                              : a->GetInstanceID() < b->GetInstanceID();
+  });
 }
 
 void PhysicsWorld::BreakJoints() {

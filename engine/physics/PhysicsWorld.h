@@ -103,6 +103,7 @@ class PhysicsWorld final : public EngineSystem {
   void FinishStep();
   void BreakJoints();
   void CheckOwners();
+  void RefreshNesting();
 
   std::unique_ptr<Bullet> bt_;
   std::unique_ptr<ContactPump> pump_;
@@ -116,6 +117,8 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Collider*> colliders_;  // every registered collider
   std::vector<Collider*> own_;        // colliders with their own Bullet object (static, triggers, controllers)
   std::vector<Joint*> joints_;
+  std::vector<Rigidbody*> nested_;  // bodies under other bodies, parents before children
+  bool nestingDirty_ = true;
 };
 
 }  // namespace eng

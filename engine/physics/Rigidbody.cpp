@@ -273,6 +273,10 @@ void Rigidbody::SyncPose() {
     return;
   }
   if (!changed) return;
+  if (t->parent() != parentSeen_) {
+    parentSeen_ = t->parent();
+    world_->nestingDirty_ = true;
+  }
   const Vector3 p = t->position();
   const Quaternion q = t->rotation();
   if (!p.IsFinite() || !q.IsFinite()) {
@@ -350,6 +354,13 @@ void Rigidbody::FinishStep() {
   NoteTransformWritten();
   lastGoodPosition_ = p;
   lastGoodRotation_ = q;
+}
+
+void Rigidbody::WriteTransform() {
+  Vector3 p;
+  Quaternion q;
+  TransformPose(p, q);
+  transform()->SetPositionAndRotation(p, q);
 }
 
 // ============================================================ settings

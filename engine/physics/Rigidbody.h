@@ -120,6 +120,8 @@ class Rigidbody : public Component {
   bool GeometryStale(bool transformChanged) const;
   // After a step: writes the pose back to the transform.
   void FinishStep();
+  // Puts the transform where the body is (after a parent body's write moved it along).
+  void WriteTransform();
   void NoteTransformWritten();
 
   PhysicsWorld* world_ = nullptr;
@@ -141,6 +143,8 @@ class Rigidbody : public Component {
   CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::Discrete;
 
   uint32_t seenVersion_ = 0;
+  Transform* parentSeen_ = nullptr;  // a new parent may put the body under (or out of) another body
+  int nestedDepth_ = -1;             // depth in the tree when under another body, else -1
   bool hasMovePosition_ = false;
   bool hasMoveRotation_ = false;
   bool movedByScript_ = false;

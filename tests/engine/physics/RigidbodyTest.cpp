@@ -170,3 +170,31 @@ TEST_F(Bodies, MaterialsBounceAndSlide) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST_F(Bodies, NestedBodiesMoveOnTheirOwn) {
+  // A body under another body (an arm chain, a ragdoll): the parent falling does not drag it.
+  // The bodies are added children first, so nothing depends on the order they joined in.
+  GameObject* parent = Box("Parent", {0.0f, 5.0f, 0.0f});
+  GameObject* child = Box("Child", {3.0f, 5.0f, 0.0f}, Vector3::one(), parent->transform());
+  GameObject* grandchild = Box("Grandchild", {6.0f, 5.0f, 0.0f}, Vector3::one(), child->transform());
+  Body(grandchild)->SetUseGravity(false);
+  Body(child)->SetUseGravity(false);
+  Body(parent);
+  Steps(30);
+  EXPECT_LT(parent->transform()->position().y, 3.5f);
+  EXPECT_EQ(child->transform()->position(), Vector3(3.0f, 5.0f, 0.0f));
+  EXPECT_EQ(grandchild->transform()->position(), Vector3(6.0f, 5.0f, 0.0f));
+  // Moving the parent by hand still carries its children, as transforms do.
+  parent->transform()->SetPosition({0.0f, 10.0f, 0.0f});
+  const Vector3 carried = child->transform()->position();
+  EXPECT_GT(carried.y, 10.0f);
+  Steps(1);
+  EXPECT_LT(Vector3::Distance(child->transform()->position(), carried), 1e-4f);
+  EXPECT_LT(Vector3::Distance(child->GetComponent<Rigidbody>()->position(), carried), 1e-4f);
+}
+
+}  // namespace
+}  // namespace eng::test
