@@ -41,12 +41,11 @@ void StretchyArmMesh::LateUpdate() {
 }
 
 bool StretchyArmMesh::Moved() {
-  bool moved = transform()->hasChanged() || last_.size() != points.size();
-  if (!moved)
-    for (size_t i = 0; i < points.size(); ++i)
-      if (!points[i] || points[i]->position() != last_[i]) moved = true;
-  transform()->SetHasChanged(false);
-  return moved;
+  // The points in this object's space: moving either the arm or the look object redraws.
+  if (last_.size() != points.size()) return true;
+  for (size_t i = 0; i < points.size(); ++i)
+    if (!points[i] || transform()->InverseTransformPoint(points[i]->position()) != last_[i]) return true;
+  return false;
 }
 
 std::vector<Vector3> StretchyArmMesh::Path() const {
@@ -68,7 +67,7 @@ std::vector<Vector3> StretchyArmMesh::Path() const {
 void StretchyArmMesh::Rebuild() {
   if (!mesh_) return;
   last_.clear();
-  for (const auto& p : points) last_.push_back(p ? p->position() : Vector3::zero());
+  for (const auto& p : points) last_.push_back(p ? transform()->InverseTransformPoint(p->position()) : Vector3::zero());
   const std::vector<Vector3> path = Path();
   mesh_->Clear();
   if (path.size() < 2) {
