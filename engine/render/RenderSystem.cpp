@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLRenderDevice.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/ReferenceScreen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +22,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Scene.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
@@ -129,12 +132,26 @@ void RenderSystem::DrawFrame() {
   dev.BeginFrame(frameW_, frameH_);
   dev.stats() = RenderStats{};
   dev.Clear(true, letterbox_, true);
+  CollectBareParticleSystems();
   std::vector<Camera*> cams = Camera::allCameras();
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
   for (Camera* c : cams) DrawCamera(*c);
   DrawOverlays();
   lastStats_ = dev.stats();
   frameDrawn_ = true;
+}
+
+// Particle systems with particles and no renderer of their own still show, drawn plainly.
+void RenderSystem::CollectBareParticleSystems() {
+  bareParticles_.clear();
+  World* world = World::TryGet();
+  if (!world) return;
+  for (Scene* scene : world->loadedScenes())
+    scene->ForEachObject([&](GameObject* go) {
+      if (!go->activeInHierarchy()) return;
+      ParticleSystem* ps = go->GetComponent<ParticleSystem>();
+      if (ps && ps->particleCount() > 0 && !go->GetComponent<ParticleSystemRenderer>()) bareParticles_.push_back(ps);
+    });
 }
 
 // ============================================================ one camera
@@ -243,6 +260,10 @@ void RenderSystem::DrawCamera(Camera& camera) {
       continue;
     }
     r->Submit(list);
+  }
+  for (const ParticleSystem* ps : bareParticles_) {
+    if ((camera.cullingMask() & (1 << ps->gameObject()->layer())) == 0) continue;
+    ParticleSystemRenderer::SubmitSystem(list, *ps, ParticleSystemRenderer::DefaultMaterial(), nullptr, 1.0f);
   }
   std::vector<DrawItem*> opaque, transparent;
   for (DrawItem& it : list.items()) (it.queue >= 2500 ? transparent : opaque).push_back(&it);

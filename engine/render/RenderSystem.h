@@ -5,7 +5,8 @@
 //
 // Frame step 8 (OnRender): trails record their path, then, if there is a visible window, a
 // screenshot was asked for or headless drawing is on, every enabled camera draws in order of
-// depth, the UI overlays draw on top, a pending screenshot is read back (before the swap) and the
+// depth (renderers, and particle systems that have no renderer of their own), the UI overlays
+// draw on top, a pending screenshot is read back (before the swap) and the
 // window is swapped. Events are pumped at frame step 2, before input is applied.
 //
 // Headless screenshots open a hidden window on first use; with no display SDL's offscreen driver
@@ -30,6 +31,7 @@
 namespace eng {
 
 class Camera;
+class ParticleSystem;
 class DrawList;
 struct DrawItem;
 
@@ -84,6 +86,7 @@ class RenderSystem : public EngineSystem {
   void DrawOutlines(DrawList& list, std::vector<DrawItem*>& items);
   void DrawShadows(std::vector<DrawItem*>& items);
   void DrawOverlays();
+  void CollectBareParticleSystems();
   void SetCameraUniforms(const struct ShaderProgram& program);
   void WriteScreenshot();
 
@@ -103,6 +106,7 @@ class RenderSystem : public EngineSystem {
   bool frameDrawn_ = false;
   uint32_t passStamp_ = 0;
   std::vector<InstanceData> instances_;
+  std::vector<const ParticleSystem*> bareParticles_;
   // The camera values of the pass being drawn.
   struct PassValues;
   std::unique_ptr<PassValues> pass_;

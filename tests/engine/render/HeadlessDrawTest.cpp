@@ -4,7 +4,9 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/ParticleRenderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/UIBatch.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -173,6 +175,42 @@ TEST_F(HeadlessDrawTest, ParticlesAreQuadsFacingTheCamera) {
   RenderSystem::Get().SetDrawHeadless(true);
   Step();
   EXPECT_EQ(RenderSystem::Get().lastFrameStats().drawCalls, 2) << "sky and one draw for all particles";
+}
+
+TEST_F(HeadlessDrawTest, ParticleSystemsDrawInWorldSpaceWithOrWithoutARenderer) {
+  Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+  GameObject* go = GameObject::Create("Fountain");
+  go->transform()->SetPosition({2, 0, 0});
+  go->transform()->SetLocalScale({2, 2, 2});
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->main().playOnAwake = false;
+  ps->main().startSpeed = {0, 0};
+  ps->main().startSize = {0.5f, 0.5f};
+  ps->shape().radius = 0;
+  ps->Emit(5);
+  ASSERT_EQ(ps->particleCount(), 5);
+  // Local simulation: the quads sit where the object's transform puts the particles.
+  std::vector<ParticleQuad> quads;
+  ParticleSystemRenderer::Collect(*ps, quads);
+  ASSERT_EQ(quads.size(), 5u);
+  for (auto& q : quads) EXPECT_EQ(q.position, go->transform()->TransformPoint(ps->particles()[0].position));
+
+  RenderSystem& rs = RenderSystem::Get();
+  rs.SetDrawHeadless(true);
+  Step();
+  EXPECT_EQ(rs.lastFrameStats().drawCalls, 2) << "sky and the bare system's particles";
+  EXPECT_EQ(rs.lastFrameStats().vertices, 6 + 5 * 6);
+
+  // With its own renderer the system draws once, with that renderer's material.
+  auto* r = go->AddComponent<ParticleSystemRenderer>();
+  r->SetSharedMaterial(Material::Create("Particle"));
+  Step();
+  EXPECT_EQ(rs.lastFrameStats().drawCalls, 2);
+  DrawList list(*cam);
+  r->Submit(list);
+  ASSERT_EQ(list.items().size(), 1u);
+  EXPECT_EQ(list.items()[0].material, r->sharedMaterial().get());
+  EXPECT_EQ(list.items()[0].indexCount, 30u);
 }
 
 TEST_F(HeadlessDrawTest, LinePositionsOutsideTheCountAreRefused) {
