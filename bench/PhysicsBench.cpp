@@ -65,8 +65,11 @@ class ContactCounter : public eng::MonoBehaviour {
   void OnCollisionExit(eng::Collision&) override { ++reports; }
 };
 
+std::vector<eng::Rigidbody*> g_engineBoxes;
+
 void BuildEngineScene() {
   eng::World::Reset();
+  g_engineBoxes.clear();
   eng::GameObject* ground = eng::GameObject::Create("Ground");
   ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});
   ground->AddComponent<eng::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
@@ -74,7 +77,9 @@ void BuildEngineScene() {
     eng::GameObject* box = eng::GameObject::Create("Box");
     box->transform()->SetPositionAndRotation({p.x, p.y, p.z}, eng::Quaternion::Euler(p.pitch, p.yaw, 0.0f));
     box->AddComponent<eng::BoxCollider>()->SetSize({2 * kHalf, 2 * kHalf, 2 * kHalf});
-    box->AddComponent<eng::Rigidbody>();
+    // No spin cap: raw Bullet has none, and the two runs must simulate the same motion.
+    g_engineBoxes.push_back(box->AddComponent<eng::Rigidbody>());
+    g_engineBoxes.back()->SetMaxAngularVelocity(1e4f);
     box->AddComponent<ContactCounter>();
   }
   eng::World::Get().Frame(0.0f);  // Start runs; no fixed step yet
@@ -99,6 +104,9 @@ void BM_BoxesEngine(benchmark::State& state) {
     settledAllocations += Allocations() - settling;
     btAlignedAllocSetCustom(nullptr, nullptr);
     reports += ContactCounter::reports;
+    int asleep = 0;
+    for (eng::Rigidbody* rb : g_engineBoxes) asleep += rb->IsSleeping() ? 1 : 0;
+    state.counters["asleep_at_end"] = asleep;
     steps += kSteps;
     eng::World::Reset();
     state.ResumeTiming();
@@ -169,6 +177,9 @@ void BM_BoxesRawBullet(benchmark::State& state) {
     allocations += Allocations() - before;
     settledAllocations += Allocations() - settling;
     btAlignedAllocSetCustom(nullptr, nullptr);
+    int asleep = 0;
+    for (auto& b : raw->bodies) asleep += b->getActivationState() == ISLAND_SLEEPING && b->getInvMass() > 0 ? 1 : 0;
+    state.counters["asleep_at_end"] = asleep;
     raw.reset();
     state.ResumeTiming();
   }

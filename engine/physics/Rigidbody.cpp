@@ -296,13 +296,15 @@ void Rigidbody::PrepareStep(float dt) {
   if (!InWorld()) return;
   if (dampingStep_ != dt) ApplyDamping(dt);
   SyncPose();
+  const bool moved = hasMovePosition_ || hasMoveRotation_;
   Vector3 p;
   Quaternion q;
-  TransformPose(p, q);
-  const bool moved = hasMovePosition_ || hasMoveRotation_;
-  if (hasMovePosition_) p = movePosition_;
-  if (hasMoveRotation_) q = moveRotation_;
-  hasMovePosition_ = hasMoveRotation_ = false;
+  if (moved) {
+    TransformPose(p, q);
+    if (hasMovePosition_) p = movePosition_;
+    if (hasMoveRotation_) q = moveRotation_;
+    hasMovePosition_ = hasMoveRotation_ = false;
+  }
   if (isKinematic_) {
     // Moves from last step's pose to the target within this step, so contacts push properly.
     if (moved) PlaceBody(p, q);

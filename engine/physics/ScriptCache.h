@@ -2,6 +2,10 @@
 // The scripts on one object, looked up again only when its component list changes. Contact
 // and particle reports go to the same few objects every step; finding their scripts by type
 // each time cost more than delivering the reports.
+//
+// Components are only ever appended or removed, so the list is unchanged exactly when its
+// length and its last component (by handle, which never repeats) are.
+#include <cstdint>
 #include <vector>
 
 #include "engine/runtime/GameObject.h"
@@ -29,20 +33,18 @@ class ScriptCache {
  private:
   bool Matches(const GameObject* go) const {
     const auto& comps = go->components();
-    if (comps.size() != seen_.size()) return false;
-    for (size_t i = 0; i < comps.size(); ++i)
-      if (!(comps[i]->handle() == seen_[i])) return false;
-    return true;
+    return comps.size() == count_ && (count_ == 0 || comps.back()->handle() == last_);
   }
   void Refresh(const GameObject* go) {
-    seen_.clear();
+    const auto& comps = go->components();
+    count_ = comps.size();
+    last_ = count_ ? comps.back()->handle() : ObjectHandle{};
     scripts_.clear();
-    for (const auto& c : go->components()) {
-      seen_.push_back(c->handle());
+    for (const auto& c : comps)
       if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) scripts_.push_back(mb);
-    }
   }
-  std::vector<ObjectHandle> seen_;
+  size_t count_ = SIZE_MAX;
+  ObjectHandle last_;
   std::vector<MonoBehaviour*> scripts_;
 };
 
