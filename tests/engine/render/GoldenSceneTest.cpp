@@ -20,8 +20,9 @@ const std::filesystem::path kGolden = std::filesystem::path(STRETCHY_SOURCE_DIR)
 
 class GoldenSceneTest : public RenderFixture {
  protected:
+  // Pictures go to the temp folder (the latest reference scene stays there to look at).
   std::filesystem::path Out(const std::string& name) {
-    auto dir = std::filesystem::current_path() / "render_out";
+    auto dir = std::filesystem::temp_directory_path() / "stretchy-render";
     std::filesystem::create_directories(dir);
     return dir / name;
   }
