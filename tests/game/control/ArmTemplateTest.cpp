@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/serialize/Template.h"
+#include "game/control/JointWhenTouch.h"
 #include "game/control/NewArmBehaviour.h"
 #include "game/control/StretchyArmMesh.h"
 #include "tests/game/control/ArmTestKit.h"
@@ -105,6 +108,31 @@ TEST_F(ArmTemplate, DraggingThePhysicalArmMakesItsHingesFollowTheRig) {
   Step(30);
   EXPECT_TRUE(Near(drag->rigTarget->position(), kept)) << "after release the arm keeps its pose";
   EXPECT_NEAR(shoulder->angle(), ShoulderWanted(), 1.5f);
+}
+
+TEST_F(ArmTemplate, TheHandWeldsAnObjectItTouches) {
+  // A cup held in the air by a fixed joint, just beside the hand's way up and to the left, so the
+  // hand (not the forearm) is what touches it.
+  GameObject* cup = GameObject::Create("Cup");
+  cup->transform()->SetPosition({2.15f, 0.82f, 0});
+  cup->AddComponent<eng::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+  cup->AddComponent<eng::Rigidbody>()->SetMass(0.2f);
+  cup->AddComponent<eng::FixedJoint>();
+  auto* weld = cup->AddComponent<JointWhenTouch>();
+  Step(5);
+  Press({540, 900});
+  int frames = 0;
+  for (; frames < 60 && weld->state != TouchIn::Hand; ++frames) Move({-6, 8});
+  ASSERT_EQ(weld->state, TouchIn::Hand) << "the hand never reached the cup";
+  EXPECT_EQ(weld->fixJoint->connectedBody(), hand->GetComponent<eng::Rigidbody>());
+  for (int i = 0; i < 5; ++i) Move({0, 0});
+  const Vector3 offset = hand->InverseTransformPoint(cup->transform()->position());
+  for (int i = 0; i < 20; ++i) Move({6, -8});  // back down: the cup comes along
+  Step(10);
+  // The weld gives a few centimetres over a fast swing (the joint creeps under the load).
+  EXPECT_TRUE(Near(hand->InverseTransformPoint(cup->transform()->position()), offset, 0.05f))
+      << "welded where it touched";
+  EXPECT_LT(cup->transform()->position().y, 0.5f) << "carried down with the hand";
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/math/Quaternion.h"
+#include "engine/audio/AudioSource.h"
+#include "game/audio/SoundManager.h"
 #include "game/control/ArmController.h"
+#include "game/control/ArmHoldPlaySoundBehavior.h"
 #include "game/control/CarArmBehavior.h"
 #include "game/control/CatArmBehavior.h"
 #include "game/control/NewArmBehaviorMoreLimit.h"
@@ -259,6 +262,25 @@ TEST_F(ArmDrag, AnUnwiredArmLogsOnceAndStaysStill) {
   EXPECT_FALSE(b->checkInit);
   EXPECT_EQ(log.Count(eng::LogType::Error), 1) << log.Dump();
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "CONTROL: NewArmBehaviour on 'Loose' has no rigSd, rigEb"));
+}
+
+TEST_F(ArmDrag, TheHoldingSoundPlaysFromEveryPressToItsRelease) {
+  auto* sound = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  Step();
+  sound->EnableCollisionSound();
+  Arm a = BuildArm(false);
+  auto* b = AddDrag<ArmHoldPlaySoundBehavior>(a);
+  b->soundName = IngameCollisionSound::AudioPourLiquid;
+  Step();
+  Press();  // the first press starts it too: the hook runs before the capture
+  EXPECT_TRUE(sound->FxContinuousCollide()->isPlaying());
+  Move({10, 0});
+  Release();
+  EXPECT_FALSE(sound->FxContinuousCollide()->isPlaying());
+  Press();
+  EXPECT_TRUE(sound->FxContinuousCollide()->isPlaying());
+  Release();
+  EXPECT_FALSE(sound->FxContinuousCollide()->isPlaying());
 }
 
 // ---- the first-generation behaviour ----
