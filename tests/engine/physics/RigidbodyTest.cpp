@@ -1,5 +1,6 @@
 // Bodies: kinematic switching, forces, frozen axes, bodies added at run time.
 #include "engine/physics/ForceMode.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
@@ -194,6 +195,52 @@ TEST_F(Bodies, NestedBodiesMoveOnTheirOwn) {
   Steps(1);
   EXPECT_LT(Vector3::Distance(child->transform()->position(), carried), 1e-4f);
   EXPECT_LT(Vector3::Distance(child->GetComponent<Rigidbody>()->position(), carried), 1e-4f);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+
+namespace eng::test {
+namespace {
+
+TEST_F(Bodies, RemovedBodyLeavesStaticGeometryAndReparentedCollidersJoinBodies) {
+  Ground();
+  GameObject* shelf = Box("Shelf", {0.0f, 2.0f, 0.0f}, {2.0f, 0.2f, 2.0f});
+  Rigidbody* shelfBody = Body(shelf);
+  shelfBody->SetIsKinematic(true);
+  Object::Destroy(shelfBody);
+  Steps(1);
+  GameObject* cup = Box("Cup", {0.0f, 3.0f, 0.0f}, {0.3f, 0.3f, 0.3f});
+  Body(cup);
+  Steps(100);
+  EXPECT_NEAR(cup->transform()->position().y, 2.25f, 0.03f) << "the shelf is static geometry now";
+
+  // A static collider put under a body becomes part of it.
+  GameObject* tray = Box("Tray", {4.0f, 1.0f, 0.0f});
+  Body(tray)->SetUseGravity(false);
+  GameObject* handle = Box("Handle", {4.0f, 1.0f, 3.0f}, {0.2f, 0.2f, 0.2f});
+  handle->transform()->SetParent(tray->transform());
+  Steps(1);
+  EXPECT_GT(tray->GetComponent<Rigidbody>()->centerOfMass().z, 0.0f);
+  tray->GetComponent<Rigidbody>()->SetVelocity({0.0f, 0.0f, -1.0f});
+  Steps(10);
+  EXPECT_NEAR(handle->transform()->position().z, 2.8f, 0.01f) << "it moves with the body";
+}
+
+TEST_F(Bodies, ConvexMeshBodyRestsOnItsHull) {
+  Ground();
+  auto tetra = std::make_shared<CollisionMesh>();
+  tetra->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+  tetra->triangles = {0, 1, 2, 0, 1, 3, 0, 2, 3, 1, 2, 3};
+  GameObject* rock = GameObject::Create("Rock");
+  rock->transform()->SetPosition({0.0f, 2.0f, 0.0f});
+  auto* mesh = rock->AddComponent<MeshCollider>();
+  mesh->SetSharedMesh(tetra);  // concave by default: on a moving body its hull is used
+  Body(rock);
+  Steps(150);
+  EXPECT_TRUE(log.Contains(LogType::Warning, "convex hull is used instead"));
+  EXPECT_NEAR(rock->transform()->position().y, 0.0f, 0.05f) << "resting on its flat face";
 }
 
 }  // namespace
