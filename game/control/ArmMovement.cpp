@@ -7,8 +7,10 @@
 
 bool ArmMovement::Wired() {
   return control_util::Wired(this, "ArmMovement", warned_,
-                             {{"shoulderJoint", shoulderJoint != nullptr}, {"elbowJoint", elbowJoint != nullptr},
-                              {"wristPos", wristPos != nullptr}, {"elbowPos", elbowPos != nullptr},
+                             {{"shoulderJoint", shoulderJoint != nullptr},
+                              {"elbowJoint", elbowJoint != nullptr},
+                              {"wristPos", wristPos != nullptr},
+                              {"elbowPos", elbowPos != nullptr},
                               {"shoulderPos", shoulderPos != nullptr}});
 }
 
@@ -20,8 +22,8 @@ void ArmMovement::Start() {
 
 void ArmMovement::Update() {
   if (!Wired() || !eng::Input::GetMouseButton(0)) return;
-  wristPos->SetPosition(wristPos->position() +
-                        eng::Vector3(eng::Input::GetAxis("Mouse X") * force, eng::Input::GetAxis("Mouse Y") * force, 0));
+  wristPos->SetPosition(wristPos->position() + eng::Vector3(eng::Input::GetAxis("Mouse X") * force,
+                                                            eng::Input::GetAxis("Mouse Y") * force, 0));
   elbowSpring.targetPosition = normalActive::ArcTan(wristPos->position(), elbowPos->position());
   shoulderSpring.targetPosition = normalActive::ArcTan(elbowPos->position(), shoulderPos->position());
   shoulderJoint->SetSpring(shoulderSpring);

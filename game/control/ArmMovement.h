@@ -7,7 +7,8 @@
 #include "engine/serialize/Reflect.h"
 
 class ArmMovement : public eng::MonoBehaviour {
-  ENG_REFLECT(ArmMovement, eng::MonoBehaviour, FIELDS(shoulderJoint, elbowJoint, force, wristPos, elbowPos, shoulderPos));
+  ENG_REFLECT(ArmMovement, eng::MonoBehaviour,
+              FIELDS(shoulderJoint, elbowJoint, force, wristPos, elbowPos, shoulderPos));
 
  public:
   eng::Ref<eng::HingeJoint> shoulderJoint, elbowJoint;

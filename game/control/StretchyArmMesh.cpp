@@ -30,9 +30,11 @@ Vector3 AnyPerpendicular(const Vector3& v) {
 
 void StretchyArmMesh::Start() {
   mesh_ = std::make_shared<eng::Mesh>("StretchyArm");
-  if (auto* r = GetComponent<eng::MeshRenderer>()) r->SetMesh(mesh_);
+  if (auto* r = GetComponent<eng::MeshRenderer>())
+    r->SetMesh(mesh_);
   else
-    eng::Debug::LogWarning("CONTROL: StretchyArmMesh on '" + gameObject()->name() + "' has no MeshRenderer to draw with");
+    eng::Debug::LogWarning("CONTROL: StretchyArmMesh on '" + gameObject()->name() +
+                           "' has no MeshRenderer to draw with");
   Rebuild();
 }
 
@@ -109,7 +111,8 @@ void StretchyArmMesh::Rebuild() {
       tris.insert(tris.end(), {a, c, d, a, d, b});
     }
   // Faces point outwards: check the first quad and turn every triangle if not.
-  const Vector3 face = Vector3::Cross(verts[size_t(tris[1])] - verts[size_t(tris[0])], verts[size_t(tris[2])] - verts[size_t(tris[0])]);
+  const Vector3 face =
+      Vector3::Cross(verts[size_t(tris[1])] - verts[size_t(tris[0])], verts[size_t(tris[2])] - verts[size_t(tris[0])]);
   if (Vector3::Dot(face, normals[0]) < 0.0f)
     for (size_t t = 0; t < tris.size(); t += 3) std::swap(tris[t + 1], tris[t + 2]);
 
@@ -130,7 +133,8 @@ void StretchyArmMesh::Rebuild() {
     }
     for (int k = 0; k + 1 < ring; ++k) {
       int a = first, b = first + 1 + k, c = first + 2 + k;
-      if (Vector3::Dot(Vector3::Cross(verts[size_t(b)] - verts[size_t(a)], verts[size_t(c)] - verts[size_t(a)]), facing) < 0)
+      if (Vector3::Dot(Vector3::Cross(verts[size_t(b)] - verts[size_t(a)], verts[size_t(c)] - verts[size_t(a)]),
+                       facing) < 0)
         std::swap(b, c);
       tris.insert(tris.end(), {a, b, c});
     }

@@ -7,6 +7,6 @@
 
 void ViewMouse::Update() {
   if (!rigA || !rigB || !rigC) return;
-  eng::Debug::Log("B: " + control_util::Fixed(rigA->localRotation().z) + " " + control_util::Fixed(rigB->localRotation().z) + " " +
-                  control_util::Fixed(rigC->localRotation().z));
+  eng::Debug::Log("B: " + control_util::Fixed(rigA->localRotation().z) + " " +
+                  control_util::Fixed(rigB->localRotation().z) + " " + control_util::Fixed(rigC->localRotation().z));
 }

@@ -8,5 +8,6 @@
 void viewPosOld::Update() {
   if (!a || !rig) return;
   const eng::Vector3 d = a->transform()->position() - rig->transform()->position();
-  eng::Debug::Log("CONTROL: viewPosOld " + control_util::Fixed(d.x) + " " + control_util::Fixed(d.y) + " " + control_util::Fixed(d.z));
+  eng::Debug::Log("CONTROL: viewPosOld " + control_util::Fixed(d.x) + " " + control_util::Fixed(d.y) + " " +
+                  control_util::Fixed(d.z));
 }

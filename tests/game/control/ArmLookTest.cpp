@@ -1,5 +1,7 @@
 // The arm's look, drawn for real (OpenGL on llvmpipe, no display): after a drag the skin-coloured
-// tube runs along the bent physical arm. The frame is written to arm_out/arm.png for a look.
+// tube runs along the bent physical arm, and the drag gain keeps the target under the finger for
+// a camera that shows 5 m across at the arm. The frame is written to arm_out/arm.png for a look.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,6 +13,7 @@
 #include "engine/runtime/Screen.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/serialize/Template.h"
+#include "game/control/NewArmBehaviour.h"
 #include "tests/game/control/ArmTestKit.h"
 
 namespace arm_test {
@@ -54,7 +57,14 @@ TEST_F(ArmLook, TheSkinTubeRunsAlongTheBentPhysicalArm) {
   ASSERT_NE(arm, nullptr);
   Step(5);
   Press({540, 900});
+  auto* drag = arm->GetComponent<NewArmBehaviour>();
+  const Vector3 from = cam->WorldToScreenPoint(drag->rigTarget->position());
   for (int i = 0; i < 40; ++i) Move({-6, 8});
+  // The template's gain is tuned for this framing: the target keeps under the finger.
+  const Vector3 moved = cam->WorldToScreenPoint(drag->rigTarget->position()) - from;
+  const Vector2 finger = eng::InputScript::ReferenceToScreen({-240, 320}) - eng::InputScript::ReferenceToScreen({0, 0});
+  EXPECT_NEAR(moved.x, finger.x, 0.1f * std::fabs(finger.x));
+  EXPECT_NEAR(moved.y, finger.y, 0.1f * std::fabs(finger.y));
   for (int i = 0; i < 30; ++i) Move({0, 0});
 
   const auto dir = std::filesystem::current_path() / "arm_out";

@@ -86,8 +86,8 @@ TEST_F(SpringArms, ArmCtrShoulderSignComesFromTheComparedElbowCoordinate) {
     Press();
     a.shoulder->SetLocalRotation(Quaternion::Euler(0, 0, c.turn));
     Move({0, 0});
-    EXPECT_NEAR(a.shoulderHinge->spring().targetPosition, c.expect, 1e-2f) << c.turn << " type "
-                                                                           << static_cast<int>(c.type);
+    EXPECT_NEAR(a.shoulderHinge->spring().targetPosition, c.expect, 1e-2f)
+        << c.turn << " type " << static_cast<int>(c.type);
   }
 }
 
@@ -195,7 +195,8 @@ TEST_F(Bodies, DraggedRigidbodyVelocityFollowsItsMovementType) {
     Vector3 expect;
   };
   // dx 2, dy 1 axis units; sensitivity 3, speed 50, step 0.02: factor 3.
-  const Case cases[] = {{MovementType::HxVy, {6, 3, 0}}, {MovementType::HxVz, {6, 0, 3}}, {MovementType::Vy, {0, 0, 0}}};
+  const Case cases[] = {
+      {MovementType::HxVy, {6, 3, 0}}, {MovementType::HxVz, {6, 0, 3}}, {MovementType::Vy, {0, 0, 0}}};
   for (const Case& c : cases) {
     eng::World::Reset();
     auto* drag = GameObject::Create("Drag")->AddComponent<TestDragRiggidbody>();
@@ -316,8 +317,8 @@ TEST(OlderTwins, EveryOldNameIsAComponentWithItsNamesakesBehaviour) {
     ASSERT_NE(info->create, nullptr) << name;
     std::unique_ptr<eng::Component> c = info->create();
     EXPECT_TRUE(isNamesake(c.get())) << name;
-    EXPECT_GE(info->fields.size(), eng::TypeRegistry::Find(std::string(name).substr(0, std::string(name).size() - 3))
-                                       ->fields.size())
+    EXPECT_GE(info->fields.size(),
+              eng::TypeRegistry::Find(std::string(name).substr(0, std::string(name).size() - 3))->fields.size())
         << name << " has its namesake's fields";
   }
 }
