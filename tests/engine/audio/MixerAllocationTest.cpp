@@ -1,26 +1,11 @@
 // The mixing thread must never allocate: an allocation can block on a lock the main thread holds
-// and the device underruns. Global new is counted per thread, and MixInto is watched.
+// and the device underruns. Allocations are counted per thread, and MixInto is watched.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 
 #include "tests/engine/audio/AudioTestKit.h"
+#include "tests/support/AllocationCounter.h"
 
-namespace {
-thread_local long t_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++t_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace eng::test {
 namespace {
@@ -38,15 +23,15 @@ TEST_F(MixerTest, MixingAllocatesNothing) {
     engine.Play(*longClip, looping);
     engine.Play(*shortClip, pitched);
     if (round % 3 == 0) engine.Stop(a);
-    long before = t_allocations;
+    long before = eng::test::ThreadAllocations();
     engine.MixInto(out.data(), 512);
-    during += t_allocations - before;
+    during += eng::test::ThreadAllocations() - before;
   }
   EXPECT_EQ(during, 0) << "allocations inside MixInto";
-  long before = t_allocations;
+  long before = eng::test::ThreadAllocations();
   static std::unique_ptr<int> probe;  // escapes, so the allocation cannot be elided
   probe = std::make_unique<int>(1);
-  EXPECT_GT(t_allocations, before)
+  EXPECT_GT(eng::test::ThreadAllocations(), before)
       << "the counter must see allocations for this test to mean anything";
 }
 

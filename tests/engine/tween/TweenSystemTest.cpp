@@ -1,26 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "tests/engine/tween/TweenTestKit.h"
-
-namespace {
-thread_local long t_allocations = 0;
-}  // namespace
-
-// Counts this thread's heap allocations, to prove the per-frame update makes none.
-void* operator new(std::size_t size) {
-  ++t_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace eng::test {
 namespace {
@@ -89,14 +72,14 @@ TEST_F(TweenSystemTest, SteadyStateUpdateAllocatesNothing) {
   DOVirtual::DelayedCall(0.25f, [&ticks] { ++ticks; }).SetLoops(-1);
   TweenSystem& system = TweenSystem::Get();
   for (int i = 0; i < 120; ++i) system.Update(1.0f / 60.0f, 1.0f / 60.0f);  // warm up: startups, first loops
-  const long before = t_allocations;
+  const long before = eng::test::ThreadAllocations();
   for (int i = 0; i < 600; ++i) system.Update(1.0f / 60.0f, 1.0f / 60.0f);
-  EXPECT_EQ(t_allocations - before, 0) << "allocations while advancing " << DOTween::TotalPlayingTweens() << " tweens";
+  EXPECT_EQ(eng::test::ThreadAllocations() - before, 0) << "allocations while advancing " << DOTween::TotalPlayingTweens() << " tweens";
   EXPECT_GT(ticks, 60000) << "the callbacks ran";
   static std::unique_ptr<int> probe;  // the counter must see allocations for this to mean anything
-  const long check = t_allocations;
+  const long check = eng::test::ThreadAllocations();
   probe = std::make_unique<int>(1);
-  EXPECT_GT(t_allocations, check);
+  EXPECT_GT(eng::test::ThreadAllocations(), check);
 }
 
 }  // namespace
