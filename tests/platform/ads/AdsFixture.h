@@ -12,7 +12,8 @@ class AdsFixture : public PlatformFixture {
     PlatformFixture::SetUp();
     for (const char* s : {"ads.initSeconds=0", "ads.interstitial.loadSeconds=0", "ads.rewarded.loadSeconds=0",
                           "ads.banner.loadSeconds=0", "ads.rewarded.runSeconds=1", "ads.interstitial.runSeconds=1",
-                          "ads.interstitial.closeDelaySeconds=0", "ads.countryCode=\"VN\"", "mobileAds.initSeconds=0",
+                          "ads.interstitial.closeDelaySeconds=0", "ads.countryCode=\"VN\"", "ads.interstitial.fillRate=1",
+                          "ads.rewarded.fillRate=1", "ads.banner.fillRate=1", "appOpen.fillRate=1", "mobileAds.initSeconds=0",
                           "appOpen.loadSeconds=0.1", "appOpen.runSeconds=1"})
       PlatformSettings::ApplyAssignment(s);
   }

@@ -35,10 +35,10 @@ TEST_F(PlatformCoreTest, SettingsReadTheFileThenOverridesWithTypedFallbacks) {
 }
 
 TEST_F(PlatformCoreTest, MalformedSettingsFileIsReportedAndDefaultsServe) {
-  WriteFile(dataDir / "bad.json", R"({"ads": {"rewarded": )");
+  WriteFile(dataDir / "bad.json", R"({"ads": {"rewarded": {"latency": 9}, )");
   EXPECT_FALSE(PlatformSettings::LoadFile((dataDir / "bad.json").string()));
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "not a JSON object"));
-  EXPECT_DOUBLE_EQ(PlatformSettings::Number("ads.rewarded.fillRate", 0.25), 0.25);
+  EXPECT_DOUBLE_EQ(PlatformSettings::Number("ads.rewarded.latency", 0.25), 0.25) << "nothing of the broken file is used";
 }
 
 TEST_F(PlatformCoreTest, CommandLineTakesItsFlagsAndLeavesTheRest) {
