@@ -11,9 +11,17 @@
 
 class UiController : public eng::MonoBehaviour {
   ENG_REFLECT(UiController, eng::MonoBehaviour,
-              FIELDS(UiMainLobby, UiLose, UiWin, ShopCharater, UiTop, Loading, _UILevelDescription, _UIInGameBtn,
-                     _UIGetFreeSkin, _UIGetBonusLevel, _UIStory, _UIComplete, TutHand, UiRoom, questlist),
-              METHODS(OpenUiLose, OpenUiComplete, OpenShopCharacter, OpenLuckyWheel, ShowTutHand));
+              FIELDS(UiMainLobby, UiLose, UiWin, ShopCharater, UiTop, Loading, TutHand, UiRoom, questlist),
+              METHODS(OpenUiLose, OpenUiComplete, OpenShopCharacter, OpenLuckyWheel, ShowTutHand), EXTRA());
+  // Keys starting with '_' are comments in scene files, so these fields go by their names without it.
+  template <typename B> static void EngReflectExtra_(B& b) {
+    b.template Field<&UiController::_UILevelDescription>("UILevelDescription");
+    b.template Field<&UiController::_UIInGameBtn>("UIInGameBtn");
+    b.template Field<&UiController::_UIGetFreeSkin>("UIGetFreeSkin");
+    b.template Field<&UiController::_UIGetBonusLevel>("UIGetBonusLevel");
+    b.template Field<&UiController::_UIStory>("UIStory");
+    b.template Field<&UiController::_UIComplete>("UIComplete");
+  }
 
  public:
   void Init() {}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/MonoBehaviour.h"
+#include "engine/serialize/Reflect.h"
 #include "game/core/data/TypeItem.h"
 #include "game/meta/TypeEquipment.h"
 
@@ -13,6 +14,8 @@ class IDataLevel;
 class LevelConstraint;
 
 class PlayerDataManager : public eng::MonoBehaviour {
+  ENG_REFLECT(PlayerDataManager, eng::MonoBehaviour, FIELDS(numberSpinDaily));
+
  public:
   static PlayerDataManager* Instance() { return instance_.Get(); }
 
