@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/runtime/Guarded.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -24,17 +25,6 @@ namespace {
 uint64_t PairKey(const Collider* a, const Collider* b) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(a->GetInstanceID())) << 32) |
          static_cast<uint32_t>(b->GetInstanceID());
-}
-
-template <typename Fn>
-void Guarded(Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  } catch (...) {
-    Debug::LogError("PHYSICS: unknown exception in a contact callback");
-  }
 }
 
 }  // namespace

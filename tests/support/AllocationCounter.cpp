@@ -24,6 +24,7 @@ void* AllocateOrThrow(std::size_t size, std::size_t align = 0) {
 
 namespace eng::test {
 int64_t ThreadAllocations() { return t_allocations; }
+void CountAllocation() { ++t_allocations; }
 }  // namespace eng::test
 
 void* operator new(std::size_t n) { return AllocateOrThrow(n); }

@@ -7,6 +7,8 @@ namespace eng::test {
 
 // Allocations made by the calling thread since the process started.
 int64_t ThreadAllocations();
+// Counts one allocation made outside operator new (a library's own allocator hook).
+void CountAllocation();
 
 // Allocations the calling thread makes while `work` runs.
 template <typename Fn>

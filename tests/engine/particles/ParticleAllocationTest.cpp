@@ -4,37 +4,21 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <cstdlib>
-#include <new>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
-thread_local long t_allocations = 0;
+// Bullet allocates through its own hook, not operator new; count those too.
 void* CountedBulletAlloc(size_t size) {
-  ++t_allocations;
+  eng::test::CountAllocation();
   return std::malloc(size);
 }
 }  // namespace
-
-void* operator new(std::size_t size) {
-  ++t_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++t_allocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace eng::test {
 namespace {
@@ -69,12 +53,12 @@ TEST_F(EngineFixture, CollidingParticlesAllocateNothingPerStep) {
   ParticleWorld& particles = ParticleWorld::Get();
   PhysicsWorld& physics = PhysicsWorld::Get();
   btAlignedAllocSetCustom(&CountedBulletAlloc, &std::free);
-  const long before = t_allocations;
+  const long before = eng::test::ThreadAllocations();
   for (int i = 0; i < 30; ++i) {
     physics.OnFixedStep(0.02f);
     particles.OnAfterFixedStep(0.02f);
   }
-  const long during = t_allocations - before;
+  const long during = eng::test::ThreadAllocations() - before;
   btAlignedAllocSetCustom(nullptr, nullptr);
   int reported = 0;
   for (Hits* h : hits) reported += h->count;

@@ -5,37 +5,20 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <cstdlib>
-#include <new>
 
 #include "engine/physics/ContactPump.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
-thread_local long t_allocations = 0;
 // Bullet allocates through its own hook, not operator new; count those too.
 void* CountedBulletAlloc(size_t size) {
-  ++t_allocations;
+  eng::test::CountAllocation();
   return std::malloc(size);
 }
 }  // namespace
-
-void* operator new(std::size_t size) {
-  ++t_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++t_allocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace eng::test {
 namespace {
@@ -67,9 +50,9 @@ TEST_F(PhysicsFixture, SteadyStepsAllocateNothing) {
   PhysicsWorld& world = PhysicsWorld::Get();
   for (int i = 0; i < 40; ++i) world.OnFixedStep(kStep);  // the stacks settle, pairs appear
   btAlignedAllocSetCustom(&CountedBulletAlloc, &std::free);
-  const long before = t_allocations;
+  const long before = eng::test::ThreadAllocations();
   for (int i = 0; i < 30; ++i) world.OnFixedStep(kStep);
-  const long during = t_allocations - before;
+  const long during = eng::test::ThreadAllocations() - before;
   btAlignedAllocSetCustom(nullptr, nullptr);
   int stays = 0, triggers = 0;
   for (Tally* t : tallies) stays += t->stays, triggers += t->triggers;
