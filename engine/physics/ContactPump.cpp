@@ -7,13 +7,13 @@
 #include <exception>
 
 #include "engine/physics/BulletConvert.h"
-#include "engine/runtime/Guarded.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/Guarded.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/MonoBehaviour.h"
 
