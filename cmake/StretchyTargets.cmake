@@ -37,10 +37,10 @@ function(stretchy_module target)
   endif()
 endfunction()
 
-# stretchy_test(<name> [WHOLE] [DEPS <targets...>])
+# stretchy_test(<name> [WHOLE] [GPU] [DEPS <targets...>])
 # One test executable from every .cpp in the calling directory, registered with CTest.
 function(stretchy_test name)
-  cmake_parse_arguments(T "WHOLE" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "WHOLE;GPU" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder whose tests are not written yet
@@ -49,6 +49,9 @@ function(stretchy_test name)
   set(main GTest::gtest_main)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/Main.cpp)
     set(main "")  # the folder brings its own main()
+  elseif(T_GPU)
+    set(main "")  # tests that draw keep the GL driver out of the leak check
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main/GpuTestMain.cpp)
   endif()
   target_link_libraries(${name} PRIVATE ${T_DEPS} stretchy_testkit GTest::gtest ${main} GTest::gmock Threads::Threads)
   if(T_WHOLE)

@@ -1,6 +1,8 @@
-// The arm tests' main: GoogleTest, plus leak-check settings for the GL driver the look test
-// draws with. Mesa keeps a few allocations for the life of the process and is unloaded before
-// the leak check runs, leaving anonymous frames; keeping it loaded lets the suppressions name it.
+// main() of the tests that draw with OpenGL: GoogleTest, plus leak-check settings for the GL driver.
+//
+// Mesa's drivers keep a few allocations for the life of the process and are unloaded before the
+// leak check runs, which leaves their frames anonymous. Keeping them loaded (RTLD_NODELETE) lets
+// the suppressions below name them, so our own leaks still fail the run.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
