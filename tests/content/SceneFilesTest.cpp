@@ -1,0 +1,131 @@
+// The shipped content as a level designer leaves it: the build list's blocks agree with the main
+// scene, every scene loads cleanly, every level can be decided and has a script that wins it.
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/input/InputScript.h"
+#include "engine/runtime/Scene.h"
+#include "engine/ui/Image.h"
+#include "game/core/levels/OutcomeConditions.h"
+#include "game/core/levels/PrefabStorage.h"
+#include "game/audio/SoundManager.h"
+#include "game/util/FindObjectsOfType.h"
+#include "tests/content/ContentFixture.h"
+
+namespace stretchy::test {
+namespace {
+
+using nlohmann::json;
+
+class SceneFilesTest : public ContentFixture {
+ protected:
+  static std::string SceneName(int buildIndex) {
+    return std::filesystem::path(eng::SceneManager::GetScenePathByBuildIndex(buildIndex)).stem().string();
+  }
+  // The main scene's LevelConstraint as written in the file.
+  static json MainConstraint() {
+    std::ifstream in(ContentDir() / "scenes/Main.json");
+    json main = json::parse(in);
+    for (auto& obj : main["objects"])
+      for (auto& c : obj.value("components", json::array()))
+        if (c.value("type", "") == "GameManager") return c.at("levelConstraint");
+    return json();
+  }
+  template <typename T> static int CountAll() { return static_cast<int>(FindObjectsOfType<T>(true).size()); }
+};
+
+TEST_F(SceneFilesTest, TheBuildListRunsStartMainNormalThenBonusAsTheMainSceneSays) {
+  const int count = eng::SceneManager::sceneCountInBuildSettings();
+  json constraint = MainConstraint();
+  ASSERT_TRUE(constraint.is_object()) << "Main.json has a GameManager with a levelConstraint";
+  std::vector<int> starts = constraint.at("startIndexes").get<std::vector<int>>();
+  std::vector<int> steps = constraint.at("bonusStep").get<std::vector<int>>();
+  ASSERT_EQ(starts.size(), 2u) << "one start index per level type (Normal, Bonus)";
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(SceneName(0), "Start");
+  EXPECT_EQ(SceneName(1), "Main");
+  EXPECT_EQ(starts[0], 2) << "normal levels follow the main scene";
+  const int normals = starts[1] - starts[0], bonuses = count - starts[1];
+  EXPECT_GE(normals, 5);
+  EXPECT_GE(bonuses, 1);
+  // With no more normal levels than the step, the level after the last one is drawn at random
+  // and the first bonus level would come only by chance.
+  EXPECT_GT(normals, steps[0]) << "a bonus level after every " << steps[0] << "th normal win needs more normal levels";
+  for (int i = 2; i < count; ++i) {
+    const std::string name = SceneName(i);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(LevelConstraint::IsBonusLevel(name), i >= starts[1]);
+    EXPECT_EQ(LevelConstraint::IsNormalLevel(name), i < starts[1]);
+    auto script = eng::InputScript::Load(ContentDir() / "autoplay" / (name + ".json"));
+    ASSERT_TRUE(script.has_value()) << "every level has an autoplay script";
+    EXPECT_FALSE(script->events().empty());
+  }
+}
+
+TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
+  const int count = eng::SceneManager::sceneCountInBuildSettings();
+  for (int i = 0; i < count; ++i) {
+    const std::string name = SceneName(i);
+    SCOPED_TRACE(name);
+    log.Clear();
+    auto op = eng::SceneManager::LoadSceneAsync(i);
+    Step(2);
+    ASSERT_TRUE(op->isDone() && !op->failed()) << log.Dump();
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0) << log.Dump();
+    EXPECT_EQ(log.Count(eng::LogType::Warning), 0) << log.Dump();
+    if (i < 2) continue;
+    LevelManager* lm = LevelManager::Instance();
+    ASSERT_NE(lm, nullptr);
+    EXPECT_EQ(lm->gameObject()->scene()->buildIndex(), i);
+    EXPECT_FALSE(lm->GetCurrentLevelDescription().empty());
+    EXPECT_GE(lm->WinCondition(), 1);
+    const int outcomes = CountAll<WinConditionObject>() + CountAll<WinScaleCondition>() + CountAll<CountDownToWin>() +
+                         CountAll<CountdownGameResult>();
+    EXPECT_GT(outcomes, 0) << "some outcome component can count a success";
+  }
+}
+
+TEST_F(SceneFilesTest, TheMainSceneWiresEveryScreenTheLoopNeeds) {
+  eng::SceneManager::LoadSceneAsync(1);
+  ASSERT_TRUE(StepUntil([&] { return Game() && Game()->GetLevelManager(); }, 10));
+  GameManager* gm = Game();
+  ASSERT_NE(gm->MainCamera(), nullptr);
+  EXPECT_NE(gm->MainCamera()->GetCamera(), nullptr);
+  EXPECT_EQ(gm->MainCamera()->gameObject()->tag(), "MainCamera");
+  EXPECT_EQ(gm->GetPlayerDataManager(), PlayerDataManager::Instance());
+  EXPECT_NE(gm->GetVibrationManager(), nullptr);
+  UiController* ui = gm->GetUiController();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_TRUE(ui->UiMainLobby && ui->UiWin && ui->UiLose && ui->UiTop && ui->Loading && ui->_UILevelDescription &&
+              ui->_UIInGameBtn && ui->TutHand);
+  EXPECT_TRUE(ui->UiMainLobby->IsShow()) << "the first level registered into the lobby";
+  EXPECT_FALSE(ui->Loading->activeSelf()) << "and the loading overlay went away";
+  ASSERT_NE(PrefabStorage::Instance(), nullptr);
+  ASSERT_TRUE(PrefabStorage::Instance()->fxWinPrefab);
+  EXPECT_FALSE(PrefabStorage::Instance()->fxWinPrefab->activeSelf()) << "the win effect waits for a win";
+  EXPECT_NE(SoundManager::Instance(), nullptr) << "the sound manager template was placed";
+  auto* hand = ui->TutHand->GetComponent<eng::Image>();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_FALSE(hand->raycastTarget()) << "the tutorial hand must not swallow the press it points at";
+}
+
+TEST_F(SceneFilesTest, StartUpFillsItsBarThenHandsOverToTheMainScene) {
+  eng::SceneManager::LoadSceneAsync(0);
+  Step(2);
+  auto fills = FindObjectsOfType<eng::Image>();
+  eng::Image* bar = nullptr;
+  for (auto* img : fills)
+    if (img->type() == eng::Image::Type::Filled) bar = img;
+  ASSERT_NE(bar, nullptr);
+  float early = bar->fillAmount();
+  Step(12);
+  EXPECT_GT(bar->fillAmount(), early);
+  EXPECT_LT(bar->fillAmount(), 1.0f);
+  EXPECT_NE(eng::SceneManager::GetSceneByBuildIndex(0), nullptr) << "still loading";
+  ASSERT_TRUE(StepUntil([&] { return eng::SceneManager::GetSceneByBuildIndex(1) != nullptr; }, 90));
+  EXPECT_EQ(eng::SceneManager::GetSceneByBuildIndex(0), nullptr) << "a single-mode load replaced the start-up scene";
+  EXPECT_NE(Game(), nullptr);
+}
+
+}  // namespace
+}  // namespace stretchy::test
