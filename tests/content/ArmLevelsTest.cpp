@@ -1,7 +1,6 @@
 // The arm levels on their own: each is won by its autoplay script within a few seconds of its
 // last event, and none is decided in the player's favour while the arm is left alone; the toy
 // box is lost that way.
-#include <cstdio>
 #include "engine/input/InputScript.h"
 #include "engine/runtime/Scene.h"
 #include "game/core/levels/LevelManager.h"
@@ -41,7 +40,7 @@ TEST_F(ArmLevelsTest, EachIsWonByItsScriptAndNotByWaiting) {
 
     LevelManager* lm = Start(level.scene);
     ASSERT_NE(lm, nullptr);
-    for (int i = 0; i < 300; i += 20) { Step(20); if (auto* g = eng::GameObject::Find("Lid")) { auto* j = eng::GameObject::Find("Jack"); std::printf("%d lid %f jack %f active %d res %d\n", i, g->transform()->eulerAngles().z, j ? j->transform()->eulerAngles().z : -1.f, j ? j->activeSelf() : -1, (int)lm->Result()); } }
+    Step(static_cast<int>((script->duration() + 2.0) * 60));
     EXPECT_EQ(lm->Result(), level.leftAlone) << "with the arm left alone";
 
     lm = Start(level.scene);
