@@ -43,6 +43,10 @@ void AutoPlayer::Update() {
 
 void AutoPlayer::InLobby() {
   phase_ = Phase::WaitLobby;
+  if (done_) {
+    eng::Application::Quit();  // the last win was collected and the next level is ready
+    return;
+  }
   UiController* ui = GameManager::Instance()->GetUiController();
   ::UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
   if (!Shown(lobby)) return;
@@ -79,10 +83,8 @@ void AutoPlayer::AtEnd() {
     ++ended_;
     phase_ = Phase::WaitEnd;
     endFrames_ = 0;
-    if (levelsToPlay > 0 && ended_ >= levelsToPlay) {
-      eng::Application::Quit();
-      return;
-    }
+    // The last level's screen is still answered, so its gold is paid as a player's would be.
+    if (levelsToPlay > 0 && ended_ >= levelsToPlay) done_ = true;
   }
   if (++endFrames_ < kReadFrames) return;
   UiController* ui = GameManager::Instance()->GetUiController();

@@ -2,6 +2,7 @@
 // The built-in player of --autoplay: it presses the UI's buttons through the event system and
 // plays each level's autoplay script (content/autoplay/<scene name>.json) through the same
 // pointer input a person uses, then reports each level's result.
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,11 @@ class AutoPlayer : public eng::MonoBehaviour {
   int levelsToPlay = 0;
   // Seconds a level may run past the end of its script before it counts as stuck.
   float patience = 30.0f;
-  std::function<void(const std::string&)> report = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+  // Each line is flushed at once: a run that is killed keeps every result it reported.
+  std::function<void(const std::string&)> report = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
 
   int levelsEnded() const { return ended_; }
   bool stuck() const { return stuck_; }
@@ -43,6 +48,7 @@ class AutoPlayer : public eng::MonoBehaviour {
   int endFrames_ = 0;
   int ended_ = 0;
   bool stuck_ = false;
+  bool done_ = false;  // every level asked for has ended; quit once its screen was answered
   int displayLevel_ = 0;
   std::string sceneName_;
   int pendingUp_ = 0;

@@ -162,13 +162,13 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
 
   eng::PrefsTable after = ReadStore(store);
   for (auto& [key, value] : before) {
-    if (key == "DataLevel") continue;
+    if (key == "DataLevel" || key == "GOLD") continue;
     ASSERT_TRUE(after.count(key)) << key;
     EXPECT_EQ(after.at(key), value) << key << " kept";
   }
   json next = RecordOf(after);
   EXPECT_EQ(next["displayLevel"], 4) << "the resumed level was won and stored";
-  EXPECT_EQ(IntOf(after, "GOLD"), 200) << "the run ended on the win screen, before collecting";
+  EXPECT_EQ(IntOf(after, "GOLD"), 300) << "the resumed level's gold was collected on top of what was stored";
 }
 
 }  // namespace
