@@ -1,0 +1,78 @@
+#include "game/services/AppPromotion.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+bool Text(const json& j, const char* key, std::string& out) {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return true;
+  if (!it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
+template <typename Int>
+bool Number(const json& j, const char* key, Int& out) {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return true;
+  if (!it->is_number_integer()) return false;
+  long long v = it->get<long long>();
+  if (v < static_cast<long long>(std::numeric_limits<Int>::min()) || v > static_cast<long long>(std::numeric_limits<Int>::max()))
+    return false;
+  out = static_cast<Int>(v);
+  return true;
+}
+
+bool Entry(const json& j, PromotionConfig& c) {
+  if (!j.is_object()) return false;
+  int type = 0;
+  bool ok = Number(j, "Version", c.Version) && Number(j, "Id", c.Id) && Text(j, "PackageName", c.PackageName) &&
+            Text(j, "Name", c.Name) && Text(j, "Description", c.Description) && Text(j, "Icon", c.Icon) &&
+            Text(j, "Bonus", c.Bonus) && Number(j, "Platform", c.Platform) && Text(j, "Url", c.Url) &&
+            Text(j, "Creative", c.Creative) && Number(j, "Type", type);
+  if (!ok || type < 0 || type > 2) return false;
+  c.Type = static_cast<CreativeType>(type);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AppPromotion> AppPromotion::FromJson(const std::string& text, std::string& error, int* skipped) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    error = "not valid JSON (malformed or truncated)";
+    return nullptr;
+  }
+  if (!j.is_object()) {
+    error = "not a JSON object";
+    return nullptr;
+  }
+  auto out = std::make_shared<AppPromotion>();
+  if (!Text(j, "PackageName", out->PackageName) || !Text(j, "Name", out->Name) ||
+      !Text(j, "Description", out->Description) || !Text(j, "Icon", out->Icon) || !Text(j, "Bonus", out->Bonus) ||
+      !Number(j, "Platform", out->Platform) || !Text(j, "Url", out->Url)) {
+    error = "a top-level field has the wrong type";
+    return nullptr;
+  }
+  int bad = 0;
+  if (auto it = j.find("App"); it != j.end() && !it->is_null()) {
+    if (!it->is_array()) {
+      error = "App is not a list";
+      return nullptr;
+    }
+    for (const json& e : *it) {
+      PromotionConfig c;
+      if (Entry(e, c))
+        out->App.push_back(std::move(c));
+      else
+        ++bad;
+    }
+  }
+  if (skipped) *skipped = bad;
+  return out;
+}

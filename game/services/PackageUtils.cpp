@@ -1,0 +1,13 @@
+#include "game/services/PackageUtils.h"
+
+#include <exception>
+
+#include "platform/system/InstalledPackages.h"
+
+bool PackageUtils::CheckInstalled(const std::string& package) {
+  try {
+    return plat::InstalledPackages::IsInstalled(package);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
