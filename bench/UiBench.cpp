@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/World.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/input/InputSystem.h"
-#include "engine/runtime/Screen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/World.h"
 
 namespace eng {
@@ -143,7 +143,7 @@ bool Input::anyKeyDown() {
 
 float Input::GetAxis(std::string_view name) {
   // Movement in reference-screen pixels, so drags feel the same at every window size.
-  float scale = Screen::ReferenceScale() * 0.1f;
+  float scale = 0.1f / ReferenceScreen::Scale();
   if (name == "Mouse X") return S().delta.x * scale;
   if (name == "Mouse Y") return S().delta.y * scale;
   return 0.0f;

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/runtime/Debug.h"
-#include "engine/runtime/Screen.h"
+#include "engine/runtime/ReferenceScreen.h"
 
 namespace eng {
 namespace {
@@ -109,18 +109,8 @@ bool InputScript::Feed(double elapsed) {
   return finished();
 }
 
-Vector2 InputScript::ReferenceToScreen(Vector2 reference) {
-  float scale = Screen::ReferenceScale();
-  float offsetX = (static_cast<float>(Screen::width()) - Screen::referenceWidth / scale) * 0.5f;
-  float offsetY = (static_cast<float>(Screen::height()) - Screen::referenceHeight / scale) * 0.5f;
-  return {reference.x / scale + offsetX, reference.y / scale + offsetY};
-}
+Vector2 InputScript::ReferenceToScreen(Vector2 reference) { return ReferenceScreen::ReferenceToScreen(reference); }
 
-Vector2 InputScript::ScreenToReference(Vector2 screen) {
-  float scale = Screen::ReferenceScale();
-  float offsetX = (static_cast<float>(Screen::width()) - Screen::referenceWidth / scale) * 0.5f;
-  float offsetY = (static_cast<float>(Screen::height()) - Screen::referenceHeight / scale) * 0.5f;
-  return {(screen.x - offsetX) * scale, (screen.y - offsetY) * scale};
-}
+Vector2 InputScript::ScreenToReference(Vector2 screen) { return ReferenceScreen::ScreenToReference(screen); }
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
 

@@ -14,7 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/ParticleSystemRenderer.h"
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"

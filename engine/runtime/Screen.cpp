@@ -12,11 +12,4 @@ void Screen::SetSize(int w, int h) {
   height_ = std::max(1, h);
 }
 
-float Screen::ReferenceScale() {
-  // The reference screen is letterboxed into the window: the tighter axis decides.
-  float sx = static_cast<float>(referenceWidth) / static_cast<float>(width_);
-  float sy = static_cast<float>(referenceHeight) / static_cast<float>(height_);
-  return std::max(sx, sy);
-}
-
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Screen.h"
@@ -67,7 +68,7 @@ void Canvas::FitToScreen() {
   RectTransform* rt = rectTransform();
   if (!rt || !isScreenSpace() || !isRootCanvas()) return;
   // Only touch what differs, so a settled canvas does not look moved every frame.
-  const Vector2 size(static_cast<float>(Screen::referenceWidth), static_cast<float>(Screen::referenceHeight));
+  const Vector2 size(ReferenceScreen::width, ReferenceScreen::height);
   if (rt->anchorMin() != Vector2::zero()) rt->SetAnchorMin(Vector2::zero());
   if (rt->anchorMax() != Vector2::zero()) rt->SetAnchorMax(Vector2::zero());
   if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/Behaviour.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/MonoBehaviour.h"
@@ -216,7 +217,7 @@ void EventSystem::ProcessHeld() {
   GameObject* drag = Resolve(drag_);
   if (!drag) return;
   if (!dragging_) {
-    float moved = (position_ - pressPosition_).magnitude() * Screen::ReferenceScale();
+    float moved = (position_ - pressPosition_).magnitude() / ReferenceScreen::Scale();
     if (moved < dragThreshold_) return;
     PointerEventData b = MakeEventData();
     Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(b); });

@@ -4,7 +4,7 @@
 
 #include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

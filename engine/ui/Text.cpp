@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -203,7 +204,7 @@ void Text::SetNativeSize() {
 float Text::PixelsPerUnit() const {
   Canvas* c = canvas();
   if (!c || !c->isScreenSpace()) return 1.0f;
-  return transform()->lossyScale().x / Screen::ReferenceScale();
+  return transform()->lossyScale().x * ReferenceScreen::Scale();
 }
 
 const Texture2D* Text::mainTexture() const {

@@ -5,7 +5,7 @@
 
 #include "engine/math/Ray.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/UIBatch.h"
 #include "engine/runtime/GameObject.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace eng::test {

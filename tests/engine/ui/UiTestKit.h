@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "engine/render/ReferenceScreen.h"
+#include "engine/runtime/ReferenceScreen.h"
 
 #include <algorithm>
 
