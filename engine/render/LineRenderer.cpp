@@ -59,17 +59,7 @@ void LineRenderer::Submit(DrawList& list) const {
     p.color = Color::Lerp(startColor_, endColor_, t);
     p.u = t;
   }
-  std::vector<RenderVertex> verts;
-  std::vector<uint32_t> idx;
-  LineGeometry::BuildStrip(list, pts, loop_, verts, idx);
-  DrawItem item;
-  item.material = materialCount() > 0 ? &SlotMaterial(0) : &DefaultLineMaterial();
-  item.slotBlock = slotBlock(0);
-  item.rendererBlock = rendererBlock();
-  item.queue = std::max(item.material->renderQueue(), 2500);
-  item.sortingOrder = sortingOrder();
-  item.distance = (bounds().center - list.cameraPosition()).magnitude();
-  list.AddGeometry(item, verts, idx);
+  SubmitRibbon(list, pts, loop_, DefaultLineMaterial());
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
@@ -126,6 +127,21 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int material
 const MaterialPropertyBlock* Renderer::slotBlock(int materialIndex) const {
   auto it = slotBlocks_.find(materialIndex);
   return it == slotBlocks_.end() ? nullptr : &it->second;
+}
+
+void Renderer::SubmitRibbon(DrawList& list, const std::vector<LineGeometry::Point>& points, bool loop,
+                            const Material& fallback) const {
+  std::vector<RenderVertex> verts;
+  std::vector<uint32_t> idx;
+  LineGeometry::BuildStrip(list, points, loop, verts, idx);
+  DrawItem item;
+  item.material = materialCount() > 0 ? &SlotMaterial(0) : &fallback;
+  item.slotBlock = slotBlock(0);
+  item.rendererBlock = rendererBlock();
+  item.queue = std::max(item.material->renderQueue(), 2500);  // ribbons draw after opaque geometry
+  item.sortingOrder = sortingOrder();
+  item.distance = (bounds().center - list.cameraPosition()).magnitude();
+  list.AddGeometry(item, verts, idx);
 }
 
 }  // namespace eng

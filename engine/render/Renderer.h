@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/render/LineGeometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/runtime/Behaviour.h"
@@ -80,6 +81,9 @@ class Renderer : public Behaviour {
   static const Material& ErrorMaterial();
   // Material of a slot, or the error material.
   const Material& SlotMaterial(int index) const;
+  // Lines and trails: the ribbon through `points`, drawn with slot 0 (or `fallback` when empty).
+  void SubmitRibbon(DrawList& list, const std::vector<LineGeometry::Point>& points, bool loop,
+                    const Material& fallback) const;
 
  private:
   static std::vector<Renderer*>& Enabled();

@@ -49,17 +49,7 @@ void TrailRenderer::Submit(DrawList& list) const {
   };
   for (auto& s : points_) add(s.position, s.time);
   if (emitting_) add(transform()->position(), now);
-  std::vector<RenderVertex> verts;
-  std::vector<uint32_t> idx;
-  LineGeometry::BuildStrip(list, pts, false, verts, idx);
-  DrawItem item;
-  item.material = materialCount() > 0 ? &SlotMaterial(0) : &DefaultTrailMaterial();
-  item.slotBlock = slotBlock(0);
-  item.rendererBlock = rendererBlock();
-  item.queue = std::max(item.material->renderQueue(), 2500);
-  item.sortingOrder = sortingOrder();
-  item.distance = (bounds().center - list.cameraPosition()).magnitude();
-  list.AddGeometry(item, verts, idx);
+  SubmitRibbon(list, pts, false, DefaultTrailMaterial());
 }
 
 }  // namespace eng
