@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -19,7 +20,8 @@ class RenderAssetsTest : public RenderFixture {
   void SetUp() override {
     RenderFixture::SetUp();
     saved = Application::contentPath();
-    dir = std::filesystem::temp_directory_path() / "stretchy_render_assets";
+    // CTest runs each case in its own process at the same time: one folder per process.
+    dir = std::filesystem::temp_directory_path() / ("stretchy_render_assets-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "materials");
     Application::SetContentPath(dir);
