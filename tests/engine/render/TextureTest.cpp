@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "engine/render/Sprite.h"
@@ -32,7 +33,7 @@ TEST_F(TextureTest, PngBytesRoundTripWithTheBottomRowFirst) {
 }
 
 TEST_F(TextureTest, MissingOrBrokenFilesGiveAMagentaPlaceholder) {
-  auto dir = std::filesystem::temp_directory_path() / "stretchy_texture_test";
+  auto dir = std::filesystem::temp_directory_path() / ("stretchy_texture_test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   {
     std::ofstream(dir / "broken.png", std::ios::binary) << "\x89PNG not really";
