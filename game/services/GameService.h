@@ -11,12 +11,15 @@
 #include <string>
 
 #include "engine/runtime/Coroutine.h"
+#include "engine/serialize/Reflect.h"
 #include "game/services/VerifyService.h"
 #include "game/util/Singleton.h"
 
 class ILevelInfo;
 
 class GameService : public Singleton<GameService> {
+  ENG_REFLECT(GameService, eng::MonoBehaviour);
+
  public:
   bool ServicesInitialized = false;
   bool IsLoadRemoteConfigSucces = false;

@@ -56,6 +56,7 @@ AdCanvas* AdCanvas::Open(FullScreenAdRequest request) {
   canvas->SetSortingOrder(kSortingOrder);
   auto* ad = go->AddComponent<AdCanvas>();
   ad->request_ = std::move(request);
+  ad->openedFrame_ = eng::Time::frameCount();
   ad->request_.runSeconds = std::max(0.0f, ad->request_.runSeconds);
   ad->Build();
   g_current = ad;
@@ -85,7 +86,11 @@ void AdCanvas::Build() {
   Refresh();
 }
 
-bool AdCanvas::canClose() const { return !closed_ && elapsed_ + 1e-4f >= request_.closeDelaySeconds; }
+// Never in the frame it opened: the SDK reports the ad displayed at the next frame's start, and
+// a close must not overtake that.
+bool AdCanvas::canClose() const {
+  return !closed_ && eng::Time::frameCount() > openedFrame_ && elapsed_ + 1e-4f >= request_.closeDelaySeconds;
+}
 
 void AdCanvas::Refresh() {
   float left = std::max(0.0f, request_.runSeconds - elapsed_);

@@ -6,6 +6,7 @@
 //
 // In headless runs (nobody there to close it) the ad closes itself once it has run, unless the
 // setting ads.autoCloseHeadless is false.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -58,6 +59,7 @@ class AdCanvas : public eng::MonoBehaviour {
 
   FullScreenAdRequest request_;
   float elapsed_ = 0.0f;
+  int64_t openedFrame_ = 0;
   bool rewardEarned_ = false;
   bool closed_ = false;
   eng::Ref<eng::Text> countdown_;
