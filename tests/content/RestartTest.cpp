@@ -162,7 +162,10 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
 
   eng::PrefsTable after = ReadStore(store);
   for (auto& [key, value] : before) {
-    if (key == "DataLevel" || key == "GOLD") continue;
+    // Ad revenue accumulates while ads show, so its keys move on between the runs.
+    if (key == "DataLevel" || key == "GOLD" || key.rfind("revenueAd", 0) == 0 ||
+        key.rfind("time_login_check_rev", 0) == 0)
+      continue;
     ASSERT_TRUE(after.count(key)) << key;
     EXPECT_EQ(after.at(key), value) << key << " kept";
   }
