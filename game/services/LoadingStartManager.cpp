@@ -7,8 +7,10 @@
 #include "engine/ui/UITweens.h"
 #include "game/services/AppOpenAdManager.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/system/UrlOpener.h"
 
 void LoadingStartManager::Awake() {
+  plat::UrlOpener::Install();  // store links go through the platform's opener from the start
   appOpenAdManager = AppOpenAdManager::Instance();
   eng::Ref<LoadingStartManager> self(this);
   appStateHandler_ = plat::AppStateEventNotifier::Get().AppStateChanged.Add([self](plat::AppState state) {

@@ -27,12 +27,33 @@ void Take(const json& j, const char* key, const std::regex& form, std::string& f
 
 }  // namespace
 
+namespace {
+struct Held {
+  ServiceSettings settings;
+  bool loaded = false;
+};
+Held& State() {
+  static Held held;
+  return held;
+}
+}  // namespace
+
+// The build's file is read on first use; a build without one runs on the development values.
 ServiceSettings& ServiceSettings::Current() {
-  static ServiceSettings settings;
-  return settings;
+  Held& h = State();
+  if (!h.loaded) {
+    h.loaded = true;
+    std::error_code ec;
+    auto file = eng::Application::contentPath() / "data" / "services.json";
+    if (std::filesystem::exists(file, ec)) Load(file);
+  }
+  return h.settings;
 }
 
-void ServiceSettings::Reset() { Current() = ServiceSettings{}; }
+void ServiceSettings::Reset() {
+  State().settings = ServiceSettings{};
+  State().loaded = false;
+}
 
 bool ServiceSettings::LoadFromContent() { return Load(eng::Application::contentPath() / "data" / "services.json"); }
 
@@ -60,7 +81,8 @@ bool ServiceSettings::Load(const std::filesystem::path& file) {
   static const std::regex kServer("https?://[A-Za-z0-9.-]+(:[0-9]{1,5})?");
   static const std::regex kUrl("https?://[A-Za-z0-9.-]+(:[0-9]{1,5})?(/[^\\s]*)?");
 
-  ServiceSettings& s = Current();
+  State().loaded = true;
+  ServiceSettings& s = State().settings;
   Take(j, "storePackage", kPackage, s.storePackage);
   Take(j, "otherStoreAppId", kDigits10, s.otherStoreAppId);
   Take(j, "mobileAdsAppId", kAdMobApp, s.mobileAdsAppId);

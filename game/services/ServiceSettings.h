@@ -40,10 +40,12 @@ struct ServiceSettings {
   std::string moreGamesUrl = "http://127.0.0.1:8080/games";    // the studio's catalogue page
   std::string promotionPackageName = "com.nimbusteam.stretchy";  // the name this game asks promotions under
 
+  // The settings in use; content/data/services.json is read on first use when it is there.
   static ServiceSettings& Current();
-  // Reads content/data/services.json (or `file`) over the development values. False, with an
+  // Reads content/data/services.json (or `file`) over the current values. False, with an
   // error naming the problem, when the file is unreadable; missing keys keep their values.
   static bool Load(const std::filesystem::path& file);
   static bool LoadFromContent();
+  // Back to the development values; the content file is read again on next use.
   static void Reset();
 };
