@@ -18,6 +18,7 @@ std::filesystem::path JsonLinesLog::path() const { return eng::Application::pers
 void JsonLinesLog::Append(nlohmann::ordered_json record) {
   using namespace std::chrono;
   record["t"] = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  if (records_.size() >= kMaxInMemory) records_.erase(records_.begin(), records_.begin() + kMaxInMemory / 2);
   records_.push_back(record);
   std::error_code ec;
   std::filesystem::create_directories(path().parent_path(), ec);

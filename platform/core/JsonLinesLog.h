@@ -12,6 +12,9 @@ namespace plat {
 
 class JsonLinesLog {
  public:
+  // Records kept in memory; the oldest half goes when it is full (the file keeps everything).
+  static constexpr size_t kMaxInMemory = 20000;
+
   // `fileName` is a plain name inside Application::persistentDataPath().
   explicit JsonLinesLog(std::string moduleTag, std::string fileName);
 

@@ -1,5 +1,6 @@
 #include "platform/core/PlatformSettings.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 
@@ -74,12 +75,28 @@ void Rebuild() {
   for (const auto& [path, value] : s.overrides) Assign(s.merged, path, value);
 }
 
+// STRETCHY_PLATFORM="ads.rewarded.fillRate=0;appOpen.fillRate=0" overrides settings for a run
+// without touching the content folder.
+void ApplyEnvironment() {
+  const char* env = std::getenv("STRETCHY_PLATFORM");
+  if (!env) return;
+  std::string all(env);
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t end = all.find(';', start);
+    if (end == std::string::npos) end = all.size();
+    if (end > start) PlatformSettings::ApplyAssignment(std::string_view(all).substr(start, end - start));
+    start = end + 1;
+  }
+}
+
 void EnsureLoaded() {
   State& s = S();
   if (s.loaded) return;
   s.loaded = true;
   ReadFile((eng::Application::contentPath() / "data" / "platform.json").string(), s.file);
   Rebuild();
+  ApplyEnvironment();
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // analytics check takes, where remote values come from, what the review flow answers.
 //
 // Read from content/data/platform.json on first use, then overridden by dotted assignments
-// ("ads.rewarded.fillRate=0", from the command line's --platform flags or from tests). Every
+// ("ads.rewarded.fillRate=0") from the environment (STRETCHY_PLATFORM, ';' between them), the
+// command line's --platform flags and tests. Every
 // reader names its own default, so a missing or malformed file still leaves working stand-ins.
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+#include <stdlib.h>
+
 #include <atomic>
 #include <thread>
 
@@ -50,6 +52,16 @@ TEST_F(PlatformCoreTest, CommandLineTakesItsFlagsAndLeavesTheRest) {
   EXPECT_DOUBLE_EQ(PlatformSettings::Number("ads.banner.fillRate", 1.0), 0.25) << "overrides outlive a new file";
   EXPECT_DOUBLE_EQ(PlatformSettings::Number("review.latencySeconds", 0.0), 3.0);
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "--platform needs a value"));
+}
+
+TEST_F(PlatformCoreTest, EnvironmentOverridesTheFile) {
+  setenv("STRETCHY_PLATFORM", "ads.banner.fillRate=0.5;;review.neverAnswers=true", 1);
+  PlatformSettings::Reset();
+  EXPECT_DOUBLE_EQ(PlatformSettings::Number("ads.banner.fillRate", 1.0), 0.5);
+  EXPECT_TRUE(PlatformSettings::Bool("review.neverAnswers", false));
+  unsetenv("STRETCHY_PLATFORM");
+  PlatformSettings::Reset();
+  EXPECT_FALSE(PlatformSettings::Bool("review.neverAnswers", false));
 }
 
 TEST_F(PlatformCoreTest, SchedulerRunsOnUnscaledTimeInDueOrder) {
