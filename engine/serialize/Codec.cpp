@@ -63,7 +63,7 @@ std::string ReadContext::Path() const {
   return out;
 }
 
-bool ReadContext::ReadRef(const Json& j, const RefSpec& spec, Object*& out) {
+bool ReadContext::ReadRef(const Json& j, const RefSpec& refSpec, Object*& out) {
   out = nullptr;
   if (j.is_null()) return true;
   if (!j.is_object()) return Fail(Expected("a reference {\"ref\": id} or null", j));
@@ -84,27 +84,27 @@ bool ReadContext::ReadRef(const Json& j, const RefSpec& spec, Object*& out) {
   if (compJson) {
     if (!compJson->is_string()) return Fail("\"component\" must name a component type");
     const std::string& name = compJson->get_ref<const std::string&>();
-    if (spec.gameObject) return Fail("a GameObject reference takes no \"component\" (found '" + name + "')");
+    if (refSpec.gameObject) return Fail("a GameObject reference takes no \"component\" (found '" + name + "')");
     named = TypeRegistry::Find(name);
     if (!named || !named->isComponent) return Fail("unknown component type '" + name + "'");
-    if (!spec.catches(named->throwPointer))
-      return Fail("'" + name + "' is not a " + spec.typeName + ", which this field holds");
+    if (!refSpec.catches(named->throwPointer))
+      return Fail("'" + name + "' is not a " + refSpec.typeName + ", which this field holds");
   }
   if (validating()) {
     const detail::ObjectDesc* found = ids_->FindDesc(static_cast<int>(id));
     if (!found) return Fail("reference to missing id " + std::to_string(id));
-    if (spec.gameObject) return true;
+    if (refSpec.gameObject) return true;
     const detail::ObjectDesc& target = *found;
     for (const TypeInfo* t : target.types) {
-      if (named ? named->IsBaseOf(*t) : spec.catches(t->throwPointer)) return true;
+      if (named ? named->IsBaseOf(*t) : refSpec.catches(t->throwPointer)) return true;
     }
     return Fail("object '" + target.name + "' (id " + std::to_string(id) + ") has no " +
-                (named ? named->name : std::string(spec.typeName)) + " component");
+                (named ? named->name : std::string(refSpec.typeName)) + " component");
   }
   auto it = ids_->live.find(static_cast<int>(id));
   if (it == ids_->live.end() || !it->second) return Fail("reference to missing id " + std::to_string(id));
   GameObject* go = it->second;
-  if (spec.gameObject) {
+  if (refSpec.gameObject) {
     out = go;
     return true;
   }
@@ -114,11 +114,11 @@ bool ReadContext::ReadRef(const Json& j, const RefSpec& spec, Object*& out) {
         out = c.get();
         return true;
       }
-  } else if (Component* c = spec.first(*go)) {
+  } else if (Component* c = refSpec.first(*go)) {
     out = c;
     return true;
   }
-  return Fail("object '" + go->name() + "' has no " + (named ? named->name : std::string(spec.typeName)) + " component");
+  return Fail("object '" + go->name() + "' has no " + (named ? named->name : std::string(refSpec.typeName)) + " component");
 }
 
 // ============================================================ WriteContext

@@ -378,7 +378,7 @@ void ThrowPointer() {
 }
 template <typename T>
 const RefSpec& RefSpecOf() {
-  static const RefSpec spec = [] {
+  static const RefSpec refSpec = [] {
     if constexpr (std::is_same_v<T, GameObject>) {
       return RefSpec{true, "GameObject", nullptr, nullptr};
     } else {
@@ -387,7 +387,7 @@ const RefSpec& RefSpecOf() {
                      [](const GameObject& go) -> Component* { return go.GetComponent<T>(); }};
     }
   }();
-  return spec;
+  return refSpec;
 }
 }  // namespace detail
 

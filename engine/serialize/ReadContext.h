@@ -60,7 +60,7 @@ class ReadContext {
 
   // {"ref": id} or {"ref": id, "component": "Type"} or null. Validation checks the target
   // exists and holds a fitting component; Apply resolves it to the live object.
-  bool ReadRef(const Json& value, const RefSpec& spec, Object*& out);
+  bool ReadRef(const Json& value, const RefSpec& refSpec, Object*& out);
 
   // Keeps assets loaded during validation alive until the objects hold them.
   void KeepAlive(std::shared_ptr<const void> asset) { kept_.push_back(std::move(asset)); }
