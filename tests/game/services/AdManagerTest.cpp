@@ -1,6 +1,8 @@
 #include "game/services/AdManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/serialize/SceneFile.h"
+#include "game/services/AdDeveloperKeys.h"
 #include "game/services/PegasusAdManager.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "engine/ui/Text.h"
@@ -200,6 +202,20 @@ TEST_F(AdManagerTest, PegasusShowsTheMessageForEachFailure) {
   eng::Reachability::SetOverride(eng::NetworkReachability::NotReachable);
   EXPECT_EQ(PegasusAdManager::ShowAdsReward([](int) {}, "video_reward_skip"), RewardAdStatus::NoInternet);
   EXPECT_EQ(label->text(), "No Internet!");
+}
+
+TEST_F(AdManagerTest, DeveloperKeyAsksForARewardedVideoThatPaysOnceItHasRun) {
+  MakeAds();
+  auto* keys = eng::GameObject::Create("DevKeys")->AddComponent<AdDeveloperKeys>();
+  eng::Input::QueueKey(eng::KeyCode::R, true);
+  Step(1);
+  eng::Input::QueueKey(eng::KeyCode::R, false);
+  ASSERT_NE(Ad(), nullptr) << log.Dump();
+  EXPECT_EQ(Ad()->request().formatLabel, "Rewarded video");
+  EXPECT_EQ(Ad()->request().placement, "video_reward_skip");
+  WatchToTheEnd();
+  EXPECT_EQ(keys->paid, 1);
+  EXPECT_TRUE(log.Contains(eng::LogType::Log, "SERVICES: developer rewarded video paid 1"));
 }
 
 }  // namespace
