@@ -1,6 +1,9 @@
 #include "platform/analytics/AnalyticsService.h"
 
+#include <future>
+
 #include "platform/core/JsonLinesLog.h"
+#include "platform/core/PlatformWorker.h"
 #include "tests/platform/PlatformFixture.h"
 
 namespace plat::test {
@@ -36,10 +39,15 @@ TEST_F(AnalyticsServiceTest, UnavailablePlatformNeverRecords) {
 }
 
 TEST_F(AnalyticsServiceTest, CheckAnswersOnTheWorkerAndCanThrow) {
-  PlatformSettings::ApplyAssignment("analytics.dependencyCheckSeconds=0.05");  // attach before it answers
+  // Hold the worker so the continuation is surely attached before the answer, however slow this
+  // thread is scheduled.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  PlatformWorker::Post([released] { released.wait(); });
   auto task = AnalyticsService::Get().CheckAndFixDependenciesAsync();
   std::atomic<bool> onMain{true};
   task.ContinueWith([&](const Task<DependencyStatus>&) { onMain = eng::MainThread::IsMainThread(); });
+  release.set_value();
   ASSERT_TRUE(Pump([&] { return task.IsCompleted(); }));
   EXPECT_FALSE(onMain) << "the platform answers on a thread of its own";
   PlatformSettings::ApplyAssignment("analytics.dependencyCheckThrows=true");

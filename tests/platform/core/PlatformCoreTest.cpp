@@ -111,7 +111,8 @@ TEST_F(PlatformCoreTest, WorkerRunsJobsAfterTheirDelayInDueOrder) {
   std::mutex m;
   std::vector<int> order;
   std::atomic<int> done{0};
-  PlatformWorker::Post([&] { std::lock_guard l(m); order.push_back(2); ++done; }, 0.06);
+  // Far enough apart that a slow scheduler cannot make the later one due first.
+  PlatformWorker::Post([&] { std::lock_guard l(m); order.push_back(2); ++done; }, 0.3);
   PlatformWorker::Post([&] { std::lock_guard l(m); order.push_back(1); ++done; }, 0.0);
   ASSERT_TRUE(Pump([&] { return done == 2; }));
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
