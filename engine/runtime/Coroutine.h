@@ -63,8 +63,13 @@ class Routine {
     WaitAwaiter await_transform(NextFrame);
     WaitAwaiter await_transform(WaitForFixedUpdate);
     WaitAwaiter await_transform(WaitForEndOfFrame);
+    // Predicates are awaited by name: `WaitUntil ready{[req] { return req->isDone(); }};
+    // co_await ready;`. g++ 12 copies a braced temporary awaited in place and destroys it twice,
+    // which frees captured state twice; refusing temporaries turns that into a compile error.
     WaitAwaiter await_transform(const WaitUntil& w);
     WaitAwaiter await_transform(const WaitWhile& w);
+    WaitAwaiter await_transform(WaitUntil&&) = delete;
+    WaitAwaiter await_transform(WaitWhile&&) = delete;
 
     struct ChildAwaiter {
       Handle child;

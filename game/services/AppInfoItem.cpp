@@ -103,7 +103,6 @@ eng::Routine AppInfoItem::IELoadImage() {
     co_return;
   }
   auto req = Download(cfg.Creative, kMaxImageBytes);
-  // Named waits: g++ 12 destroys a temporary awaited object with captures twice.
   eng::WaitUntil downloaded{[req] { return req->isDone(); }};
   co_await downloaded;
   auto texture = std::make_shared<eng::Texture2D>(1, 1);

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,8 @@ TEST_F(CoroutineTest, WaitUntilAndDestroyEndsEverything) {
     bool flag = false;
     bool done = false;
     Routine R() {
-      co_await WaitUntil{[this] { return flag; }};
+      WaitUntil raised{[this] { return flag; }};
+      co_await raised;
       done = true;
     }
   };
@@ -99,6 +101,31 @@ TEST_F(CoroutineTest, WaitUntilAndDestroyEndsEverything) {
   Object::Destroy(go);
   Step(1);
   EXPECT_EQ(World::Get().coroutineCount(), 0u) << "destroying stops coroutines";
+}
+
+// Captured state of a named predicate lives for the wait and is released exactly once.
+TEST_F(CoroutineTest, NamedPredicateWaitsOwnTheirCapturesOnce) {
+  struct P : MonoBehaviour {
+    Routine R(std::shared_ptr<int> counter) {
+      WaitWhile counting{[counter] { return *counter < 3; }};
+      co_await counting;
+      WaitUntil more{[counter] { return *counter >= 5; }};
+      co_await more;
+    }
+  };
+  auto counter = std::make_shared<int>(0);
+  auto* p = GameObject::Create("P")->AddComponent<P>();
+  Coroutine c = p->StartCoroutine(p->R(counter));
+  for (int i = 0; i < 4; ++i) {
+    ++*counter;
+    Step(1);
+  }
+  EXPECT_TRUE(c.IsRunning());
+  EXPECT_GT(counter.use_count(), 1);
+  ++*counter;
+  Step(1);
+  EXPECT_FALSE(c.IsRunning());
+  EXPECT_EQ(counter.use_count(), 1);
 }
 
 TEST_F(CoroutineTest, DelayedCallsRunWhenDueAndCancel) {
