@@ -43,7 +43,7 @@ Bounds LineRenderer::bounds() const {
   if (positions_.empty()) return Bounds(transform()->position(), Vector3::zero());
   Bounds b(WorldPoint(0), Vector3::zero());
   for (int i = 1; i < positionCount(); ++i) b.Encapsulate(WorldPoint(i));
-  b.Expand(std::max(startWidth_, endWidth_) * widthMultiplier_);
+  b.Expand(widest());
   return b;
 }
 
@@ -55,8 +55,8 @@ void LineRenderer::Submit(DrawList& list) const {
     float t = static_cast<float>(i) / static_cast<float>(n - 1);
     auto& p = pts[static_cast<size_t>(i)];
     p.position = WorldPoint(i);
-    p.width = Mathf::Lerp(startWidth_, endWidth_, t) * widthMultiplier_;
-    p.color = Color::Lerp(startColor_, endColor_, t);
+    p.width = WidthAt(t);
+    p.color = ColorAt(t);
     p.u = t;
   }
   SubmitRibbon(list, pts, loop_, DefaultLineMaterial());

@@ -33,7 +33,7 @@ void TrailRenderer::PrepareFrame() {
 Bounds TrailRenderer::bounds() const {
   Bounds b(transform()->position(), Vector3::zero());
   for (auto& s : points_) b.Encapsulate(s.position);
-  b.Expand(std::max(startWidth_, endWidth_) * widthMultiplier_);
+  b.Expand(widest());
   return b;
 }
 
@@ -44,8 +44,8 @@ void TrailRenderer::Submit(DrawList& list) const {
   auto add = [&](Vector3 p, double t) {
     // 0 at the object, 1 at the end of the trail's life.
     float age = std::clamp(static_cast<float>((now - t) / time_), 0.0f, 1.0f);
-    pts.push_back({p, Mathf::Lerp(startWidth_, endWidth_, age) * widthMultiplier_,
-                   Color::Lerp(startColor_, endColor_, age), age});
+    pts.push_back({p, WidthAt(age),
+                   ColorAt(age), age});
   };
   for (auto& s : points_) add(s.position, s.time);
   if (emitting_) add(transform()->position(), now);
