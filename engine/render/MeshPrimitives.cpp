@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 
 namespace eng {
@@ -172,5 +173,24 @@ std::shared_ptr<Mesh> Mesh::Builtin(std::string_view name) {
   if (m) cache[key] = m;
   return m;
 }
+
+namespace {
+
+// Scene files name a MeshCollider's mesh the way they name a MeshFilter's, so colliders take
+// their triangles from the same built-in shapes.
+std::shared_ptr<const CollisionMesh> BuiltinCollisionMesh(std::string_view name) {
+  static std::map<std::string, std::shared_ptr<const CollisionMesh>> cache;
+  std::string key = Lower(name);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  std::shared_ptr<Mesh> mesh = Mesh::Builtin(key);
+  if (!mesh) return nullptr;
+  auto shape = std::make_shared<CollisionMesh>(CollisionMesh{mesh->vertices(), mesh->triangles()});
+  cache[key] = shape;
+  return shape;
+}
+
+[[maybe_unused]] const bool kCollisionMeshesInstalled = (MeshCollider::SetMeshResolver(BuiltinCollisionMesh), true);
+
+}  // namespace
 
 }  // namespace eng

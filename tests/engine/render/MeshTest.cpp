@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Mesh.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -89,6 +92,27 @@ TEST_F(MeshTest, AFiltersMeshIsItsOwnCopy) {
   v[0] = {0, -3, 0};
   own->SetVertices(v);
   EXPECT_EQ(Mesh::Builtin("sphere")->bounds().size(), Vector3(1, 1, 1)) << "the shared sphere is untouched";
+}
+
+// A scene names a collider's mesh as it names a filter's: the built-in shape gives the triangles.
+TEST_F(MeshTest, MeshCollidersFindTheBuiltinShapesByName) {
+  GameObject* ground = GameObject::Create("Ground");
+  auto* floor = ground->AddComponent<MeshCollider>();
+  floor->SetMeshName("Plane");
+  ASSERT_NE(floor->sharedMesh(), nullptr);
+  EXPECT_EQ(floor->sharedMesh()->vertices.size(), Mesh::Builtin("plane")->vertices().size());
+
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform()->SetPosition({0, 2, 0});
+  auto* hull = ball->AddComponent<MeshCollider>();
+  hull->SetConvex(true);
+  hull->SetMeshName("sphere");
+  ball->AddComponent<Rigidbody>();
+  Step(100);
+  EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f) << "rests on the plane";
+
+  GameObject::Create("Odd")->AddComponent<MeshCollider>()->SetMeshName("teapot");
+  EXPECT_TRUE(log.Contains(LogType::Error, "'teapot'"));
 }
 
 }  // namespace
