@@ -4,6 +4,10 @@
 #include <functional>
 #include <map>
 
+#include "app/src/DataFolders.h"
+#include "engine/runtime/Application.h"
+#include "platform/core/PlatformSettings.h"
+
 namespace app {
 namespace {
 
@@ -66,13 +70,27 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.screenshot = v;
          return v.empty() ? std::string("--screenshot needs a file name") : std::string();
        }},
+      {"--script", [](Options& o, const std::string& v) {
+         o.script = v;
+         return v.empty() ? std::string("--script needs a file name") : std::string();
+       }},
+      // Only what the stand-ins' settings could not apply gets here.
+      {"--platform", [](Options&, const std::string& v) {
+         return "--platform needs a setting PATH=VALUE (such as ads.rewarded.fillRate=0), not '" + v + "'";
+       }},
+      {"--platform-file", [](Options&, const std::string& v) {
+         return "--platform-file: '" + v + "' is not a readable settings file (a JSON object)";
+       }},
   };
   return flags;
 }
 
 }  // namespace
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+ParseResult ParseCommandLine(const std::vector<std::string>& all) {
+  // The settings file is read from the content folder on first use, so it is set first.
+  eng::Application::SetContentPath(ResolveContentDir());
+  const std::vector<std::string> args = plat::PlatformSettings::ApplyCommandLine(all);
   ParseResult r;
   for (size_t i = 0; i < args.size() && r.ok(); ++i) {
     std::string arg = args[i];
@@ -112,7 +130,12 @@ std::string UsageText() {
          "  --fps N              frame rate (window: target; headless: frame length 1/N s)\n"
          "  --screenshot FILE    write a PNG of the last frame\n"
          "  --level INDEX        start the level scene with this build index\n"
-         "  --levels N           with --autoplay: play N levels, then exit\n";
+         "  --levels N           with --autoplay: play N levels, then exit\n"
+         "  --script FILE        run a script of timed taps, keys and screenshots (app/src/RunScript.h)\n"
+         "  --platform PATH=VAL  override a setting of the outside-service stand-ins\n"
+         "                       (content/data/platform.json), e.g. ads.rewarded.fillRate=0 or\n"
+         "                       network.reachability=none; may be repeated\n"
+         "  --platform-file FILE read the stand-ins' settings from FILE instead\n";
 }
 
 }  // namespace app

@@ -20,6 +20,7 @@ struct Options {
   std::string screenshot;
   std::optional<int> level;
   std::optional<int> levels;
+  std::string script;  // a run script of timed taps, keys and screenshots (RunScript.h)
 };
 
 struct ParseResult {
@@ -28,6 +29,9 @@ struct ParseResult {
   bool ok() const { return error.empty(); }
 };
 
+// The stand-ins' settings take their flags (--platform, --platform-file) first and apply them;
+// the game's own flags are read from the rest. A platform flag they could not apply (no value,
+// no '=', an unreadable file) is a usage error like any other.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 

@@ -9,6 +9,7 @@
 #include "app/src/AutoPlayer.h"
 #include "app/src/DataFolders.h"
 #include "app/src/DemoScene.h"
+#include "app/src/RunScript.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Random.h"
@@ -22,6 +23,7 @@
 #include "engine/serialize/SceneFile.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
+#include "platform/system/PlatformSetup.h"
 
 namespace app {
 
@@ -38,6 +40,8 @@ void GameApp::Prepare() {
   // Pointer presses on colliders go through the UI's event system, so it exists from the start.
   eng::World::Get().GetSystem<eng::InputSystem>();
   eng::World::Get().GetSystem<eng::UISystem>();
+  // Reachability and the URL opener follow the stand-ins' settings, command line included.
+  plat::PlatformSetup::Apply();
 }
 
 bool GameApp::OpenWindowIfWanted() {
@@ -73,6 +77,21 @@ bool GameApp::StartContent() {
   return true;
 }
 
+bool GameApp::StartRunScript() {
+  if (options_.script.empty()) return true;
+  std::string error;
+  auto steps = RunScript::Load(options_.script, error);
+  if (!steps) {
+    std::fprintf(stderr, "stretchy: --script %s\n", error.c_str());
+    return false;
+  }
+  auto* go = eng::GameObject::Create("RunScript");
+  eng::Object::DontDestroyOnLoad(go);
+  runScript_ = go->AddComponent<RunScript>();
+  runScript_->steps = std::move(*steps);
+  return true;
+}
+
 int GameApp::Run() {
   Prepare();
   windowed_ = OpenWindowIfWanted();
@@ -81,6 +100,10 @@ int GameApp::Run() {
     DemoScene::Build();
   }
   if (options_.autoplay && !demo_) StartAutoPlayer();
+  if (!StartRunScript()) {
+    Shutdown();
+    return 2;
+  }
   int code = RunFrames();
   Shutdown();
   return code;
@@ -107,8 +130,10 @@ void GameApp::Frame(float dt, int frame, int total) {
 int GameApp::RunFrames() {
   // Headless frames have a fixed length so that runs with the same seed are identical.
   // An autoplay run ends with its levels; the cap only guards against a level that never ends.
+  // A run script ends the run with its "quit" step.
   const bool untilLevels = autoPlayer_ && autoPlayer_->levelsToPlay > 0 && !options_.frames;
-  const int total = untilLevels ? 60 * 60 * 30 : options_.frames.value_or(windowed_ ? 0 : 300);
+  const bool untilScript = runScript_ && !options_.frames;
+  const int total = untilLevels || untilScript ? 60 * 60 * 30 : options_.frames.value_or(windowed_ ? 0 : 300);
   const float fixedDt = 1.0f / static_cast<float>(options_.fps);
   const int every = std::max(1, total / 5);
   using Clock = std::chrono::steady_clock;
@@ -122,7 +147,7 @@ int GameApp::RunFrames() {
       last = now;
     }
     Frame(dt, frame, total);
-    if (!windowed_ && !autoPlayer_ && (frame % every == 0 || frame == total)) PrintProgress(frame, total);
+    if (!windowed_ && !autoPlayer_ && !runScript_ && (frame % every == 0 || frame == total)) PrintProgress(frame, total);
     if (windowed_) std::this_thread::sleep_until(last + std::chrono::duration<double>(fixedDt));
   }
   if (demo_) std::printf("%s\n", DemoScene::Summary().c_str());

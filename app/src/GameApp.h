@@ -4,6 +4,7 @@
 
 #include "app/src/AutoPlayer.h"
 #include "app/src/CommandLine.h"
+#include "app/src/RunScript.h"
 
 namespace app {
 
@@ -21,11 +22,13 @@ class GameApp {
   void PrintProgress(int frame, int total) const;
   void Shutdown();
   void StartAutoPlayer();
+  bool StartRunScript();
 
   Options options_;
   bool windowed_ = false;
   bool demo_ = false;
   eng::Ref<AutoPlayer> autoPlayer_;
+  eng::Ref<RunScript> runScript_;
 };
 
 }  // namespace app

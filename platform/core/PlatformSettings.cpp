@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
@@ -157,19 +158,27 @@ bool PlatformSettings::ApplyAssignment(std::string_view assignment) {
 std::vector<std::string> PlatformSettings::ApplyCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
-    bool takesValue = args[i] == "--platform" || args[i] == "--platform-file";
-    if (!takesValue) {
+    std::string flag = args[i];
+    std::optional<std::string> value;
+    if (size_t eq = flag.find('='); eq != std::string::npos) {
+      value = flag.substr(eq + 1);
+      flag.resize(eq);
+    }
+    if (flag != "--platform" && flag != "--platform-file") {
       rest.push_back(args[i]);
       continue;
     }
-    if (i + 1 >= args.size()) {
-      eng::Debug::LogError("PLATFORM: " + args[i] + " needs a value");
+    if (!value && i + 1 >= args.size()) {
+      rest.push_back(args[i]);  // no value: the caller reports it with its own usage text
       continue;
     }
-    if (args[i] == "--platform")
-      ApplyAssignment(args[++i]);
-    else
-      LoadFile(args[++i]);
+    if (!value) value = args[++i];
+    size_t eq = value->find('=');
+    bool applied = flag == "--platform" ? eq != std::string::npos && eq > 0 && ApplyAssignment(*value) : LoadFile(*value);
+    if (!applied) {
+      rest.push_back(flag);
+      rest.push_back(*value);
+    }
   }
   return rest;
 }

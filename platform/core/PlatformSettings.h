@@ -30,8 +30,10 @@ class PlatformSettings {
   static bool ApplyAssignment(std::string_view assignment);
   static void Set(std::string_view path, nlohmann::json value);
 
-  // Takes "--platform <a.b=v>" and "--platform-file <json>" out of a command line; the rest is
-  // left for the caller.
+  // Takes "--platform <a.b=v>" and "--platform-file <json>" (or "--platform=a.b=v") out of a
+  // command line and applies them. The rest is left for the caller, and so is what could not be
+  // applied (a flag without a value, a setting without '=', an unreadable file), as a flag and
+  // its value, for the caller to report as a usage error.
   static std::vector<std::string> ApplyCommandLine(const std::vector<std::string>& args);
 
   // Reads another settings file in place of content/data/platform.json (overrides stay).

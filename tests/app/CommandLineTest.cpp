@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/src/CommandLine.h"
+#include "platform/core/PlatformSettings.h"
 
 namespace app {
 namespace {
@@ -24,6 +25,13 @@ TEST(CommandLineTest, RejectsUnknownFlagsAndBadValuesWithAClearMessage) {
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--levels", "0"}, "--levels needs a whole number"},
+      {{"--script"}, "--script needs a value"},
+      // Platform flags the stand-ins' settings could not apply are usage errors too.
+      {{"--headless", "--platform"}, "--platform needs a value"},
+      {{"--platform", "nonsense"}, "--platform needs a setting PATH=VALUE"},
+      {{"--platform="}, "--platform needs a setting PATH=VALUE"},
+      {{"--platform-file", "/nonexistent/settings.json"}, "not a readable settings file"},
+      {{"--platform", "ads.banner.fillRate=0", "--bogus"}, "unknown option '--bogus'"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseCommandLine(c.args);
@@ -46,6 +54,20 @@ TEST(CommandLineTest, ReadsValues) {
   EXPECT_EQ(r.options.fps, 30);
   EXPECT_EQ(r.options.level.value_or(-1), 4);
   EXPECT_FALSE(r.options.levels.has_value());
+}
+
+TEST(CommandLineTest, PlatformFlagsGoToTheStandInsAndTheRestIsTheGames) {
+  plat::PlatformSettings::Reset();
+  ParseResult r = ParseCommandLine({"--headless", "--platform", "ads.rewarded.fillRate=0", "--frames", "5",
+                                    "--platform=network.reachability=none", "--script", "tour.json"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames.value_or(0), 5);
+  EXPECT_EQ(r.options.script, "tour.json");
+  EXPECT_DOUBLE_EQ(plat::PlatformSettings::Number("ads.rewarded.fillRate", 1.0), 0.0);
+  EXPECT_EQ(plat::PlatformSettings::String("network.reachability", "auto"), "none");
+  EXPECT_NE(UsageText().find("--platform PATH=VAL"), std::string::npos) << "--help names the override flag";
+  plat::PlatformSettings::Reset();
 }
 
 }  // namespace

@@ -47,11 +47,20 @@ TEST_F(PlatformCoreTest, CommandLineTakesItsFlagsAndLeavesTheRest) {
   WriteFile(dataDir / "cli.json", R"({"review": {"latencySeconds": 3}})");
   auto rest = PlatformSettings::ApplyCommandLine(
       {"--headless", "--platform", "ads.banner.fillRate=0.25", "--platform-file", (dataDir / "cli.json").string(),
-       "--frames", "10", "--platform"});
-  EXPECT_EQ(rest, (std::vector<std::string>{"--headless", "--frames", "10"}));
+       "--frames=10", "--platform=appOpen.fillRate=0", "--platform"});
+  EXPECT_EQ(rest, (std::vector<std::string>{"--headless", "--frames=10", "--platform"}))
+      << "a flag without a value is left for the caller to report";
   EXPECT_DOUBLE_EQ(PlatformSettings::Number("ads.banner.fillRate", 1.0), 0.25) << "overrides outlive a new file";
   EXPECT_DOUBLE_EQ(PlatformSettings::Number("review.latencySeconds", 0.0), 3.0);
-  EXPECT_TRUE(log.Contains(eng::LogType::Error, "--platform needs a value"));
+  EXPECT_DOUBLE_EQ(PlatformSettings::Number("appOpen.fillRate", 1.0), 0.0) << "the --flag=value form";
+}
+
+TEST_F(PlatformCoreTest, CommandLineLeavesWhatItCannotApply) {
+  auto rest = PlatformSettings::ApplyCommandLine(
+      {"--platform", "no-equals", "--platform=", "--platform-file", (dataDir / "missing.json").string(), "--seed", "4"});
+  EXPECT_EQ(rest, (std::vector<std::string>{"--platform", "no-equals", "--platform", "", "--platform-file",
+                                            (dataDir / "missing.json").string(), "--seed", "4"}));
+  EXPECT_FALSE(PlatformSettings::Root().contains("no-equals"));
 }
 
 TEST_F(PlatformCoreTest, EnvironmentOverridesTheFile) {
