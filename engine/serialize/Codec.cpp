@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -178,9 +179,26 @@ bool ReadInteger(const Json& j, long long& out, long long lo, long long hi, Read
   return true;
 }
 
+// JSON has no infinity: joints' unbreakable default and other non-finite values are written as
+// the strings "Infinity", "-Infinity" and "NaN", so saved files read back the same.
+bool NumberOrNonFinite(const Json& j, double& out) {
+  if (j.is_number()) {
+    out = j.get<double>();
+    return true;
+  }
+  if (!j.is_string()) return false;
+  const auto& text = j.get_ref<const std::string&>();
+  if (text == "Infinity") out = std::numeric_limits<double>::infinity();
+  else if (text == "-Infinity") out = -std::numeric_limits<double>::infinity();
+  else if (text == "NaN") out = std::numeric_limits<double>::quiet_NaN();
+  else return false;
+  return true;
+}
+
+const char* NonFiniteName(double v) { return std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity"; }
+
 bool ReadNumber(const Json& j, double& out, ReadContext& ctx) {
-  if (!j.is_number()) return ctx.Fail(Expected("a number", j));
-  out = j.get<double>();
+  if (!NumberOrNonFinite(j, out)) return ctx.Fail(Expected("a number", j));
   return true;
 }
 
@@ -194,11 +212,12 @@ bool ReadFloats(const Json& j, float* out, int count, const char* what, ReadCont
   if (!j.is_array() || j.size() != static_cast<size_t>(count)) return ctx.Fail(Expected(what, j) + SizeNote(j));
   for (int i = 0; i < count; ++i) {
     const Json& e = j[static_cast<size_t>(i)];
-    if (!e.is_number()) {
+    double v = 0;
+    if (!NumberOrNonFinite(e, v)) {
       ReadContext::Scope at(ctx, static_cast<size_t>(i));
       return ctx.Fail(Expected("a number", e));
     }
-    out[i] = e.get<float>();
+    out[i] = static_cast<float>(v);
   }
   return true;
 }
@@ -271,11 +290,11 @@ bool ReadEnum(const Json& j, long long& out, const EnumInfo& info, ReadContext& 
 void WriteBool(Json& out, bool v) { out = v; }
 void WriteInteger(Json& out, long long v) { out = v; }
 void WriteUnsigned(Json& out, unsigned long long v) { out = v; }
-void WriteNumber(Json& out, double v) { out = std::isfinite(v) ? Json(v) : Json(nullptr); }
+void WriteNumber(Json& out, double v) { out = std::isfinite(v) ? Json(v) : Json(NonFiniteName(v)); }
 
 void WriteFloat(Json& out, float v) {
   if (!std::isfinite(v)) {
-    out = nullptr;
+    out = NonFiniteName(v);
     return;
   }
   // The double nearest the float's shortest decimal form prints as that form ("0.1", not

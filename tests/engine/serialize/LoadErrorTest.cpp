@@ -19,6 +19,8 @@ const BadFile kBadFiles[] = {
      "/objects/0/components/0/i: expected an integer, found a string"},
     {R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "AllFields", "i": 2.5}]}]})",
      "/objects/0/components/0/i: expected an integer, found a number"},
+    {R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "AllFields", "f": "endless"}]}]})",
+     "/objects/0/components/0/f: expected a number, found a string"},
     {R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "AllFields", "v3": [1, 2]}]}]})",
      "/v3: expected a list of 3 numbers [x, y, z], found a list of 2"},
     {R"({"objects": [{"id": 1, "name": "A", "children": [{"name": "C", "components": [{"type": "AllFields", "go": {"ref": 99}}]}]}]})",

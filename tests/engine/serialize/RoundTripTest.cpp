@@ -21,6 +21,10 @@ const FieldCase kFieldCases[] = {
     {"f", "1.5", "1.5"},
     {"f", "0.1", "0.1"},
     {"d", "0.25", "0.25"},
+    {"f", "\"Infinity\"", "\"Infinity\""},  // JSON has no infinity; unbreakable joints need it
+    {"f", "\"-Infinity\"", "\"-Infinity\""},
+    {"d", "\"Infinity\"", "\"Infinity\""},
+    {"v3", "[\"Infinity\", 0, \"NaN\"]", "[\"Infinity\", 0, \"NaN\"]"},
     {"b", "true", "true"},
     {"s", "\"h\u00e9llo\"", "\"h\u00e9llo\""},
     {"kind", "\"Large\"", "\"Large\""},
