@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/game/GameManager.h"
+#include "game/services/PopupRateGame.h"
 
 namespace app {
 
@@ -32,13 +33,29 @@ void AutoPlayer::Tap(eng::Button* button) {
 
 void AutoPlayer::Update() {
   if (pendingUp_ > 0 && --pendingUp_ == 0) eng::Input::QueuePointer(eng::PointerEventType::Up, pendingPoint_);
+  if (pendingUp_ > 0 || AnswerPrompts()) return;
   GameManager* gm = GameManager::Instance();
-  if (!gm || gm->IsLevelLoading() || !gm->GetLevelManager() || pendingUp_ > 0) return;
+  if (!gm || gm->IsLevelLoading() || !gm->GetLevelManager()) return;
   switch (gm->GameStateController()->CurrentGameState()) {
     case GameState::LOBBY: InLobby(); break;
     case GameState::IN_GAME: InGame(); break;
     case GameState::END_GAME: AtEnd(); break;
   }
+}
+
+// The rate prompt may open over whatever comes after a win; the built-in player declines it, as
+// a player who does not want to rate would, before it goes on.
+bool AutoPlayer::AnswerPrompts() {
+  PopupRateGame* rate = PopupRateGame::Instantiated() ? PopupRateGame::Instance() : nullptr;
+  if (!rate || !rate->isShow() || !rate->gameObject()->activeInHierarchy()) {
+    promptFrames_ = 0;
+    return false;
+  }
+  if (++promptFrames_ >= kReadFrames) {
+    promptFrames_ = 0;
+    Tap(rate->btnSkip.Get());
+  }
+  return true;
 }
 
 void AutoPlayer::InLobby() {

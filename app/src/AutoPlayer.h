@@ -39,6 +39,7 @@ class AutoPlayer : public eng::MonoBehaviour {
   void AtEnd();
   void Tap(eng::Button* button);
   void BeginLevel();
+  bool AnswerPrompts();
 
   enum class Phase { WaitLobby, Playing, WaitEnd };
   Phase phase_ = Phase::WaitLobby;
@@ -46,6 +47,7 @@ class AutoPlayer : public eng::MonoBehaviour {
   double levelStart_ = 0.0;
   int lobbyFrames_ = 0;
   int endFrames_ = 0;
+  int promptFrames_ = 0;
   int ended_ = 0;
   bool stuck_ = false;
   bool done_ = false;  // every level asked for has ended; quit once its screen was answered

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/input/InputScript.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -55,12 +54,18 @@ std::string ReadStep(const json& j, RunStep& out) {
     out.kind = RunStep::Kind::Screenshot;
     out.file = shot->get<std::string>();
   }
+  if (auto play = j.find("play"); play != j.end()) {
+    ++kinds;
+    if (!play->is_string() || play->get<std::string>().empty()) return "\"play\" needs a pointer script file";
+    out.kind = RunStep::Kind::Play;
+    out.file = play->get<std::string>();
+  }
   if (auto quit = j.find("quit"); quit != j.end()) {
     ++kinds;
     if (!quit->is_boolean() || !quit->get<bool>()) return "\"quit\" is true";
     out.kind = RunStep::Kind::Quit;
   }
-  if (kinds != 1) return "a step does exactly one of tap, key, screenshot, quit";
+  if (kinds != 1) return "a step does exactly one of tap, key, screenshot, play, quit";
   return "";
 }
 
@@ -111,6 +116,7 @@ void RunScript::Update() {
   double now = eng::Time::unscaledTimeAsDouble();
   if (started_ < 0) started_ = now;
   while (next_ < steps.size() && steps[next_].time <= now - started_) Run(steps[next_++]);
+  if (playing_ && playing_->Feed(now - playStart_)) playing_.reset();
 }
 
 void RunScript::Run(const RunStep& step) {
@@ -129,6 +135,11 @@ void RunScript::Run(const RunStep& step) {
     case RunStep::Kind::Screenshot:
       eng::RenderSystem::Get().CaptureScreenshot(step.file);
       what = "screenshot " + step.file;
+      break;
+    case RunStep::Kind::Play:
+      playing_ = eng::InputScript::Load(step.file);
+      playStart_ = eng::Time::unscaledTimeAsDouble();
+      what = playing_ ? "play " + step.file : "cannot play " + step.file;
       break;
     case RunStep::Kind::Quit:
       eng::Application::Quit();

@@ -14,7 +14,7 @@
 #include "game/ui/UICanvas.h"
 
 class MoreGamePanel : public UICanvas {
-  ENG_REFLECT(MoreGamePanel, UICanvas, FIELDS(listGames, PromoteDefault, timeToLoadPromo), METHODS(OnClickBack));
+  ENG_REFLECT(MoreGamePanel, UICanvas, FIELDS(listGames, PromoteDefault, timeToLoadPromo), METHODS(OnClickBack, Open));
 
  public:
   static constexpr const char* kServerPath = "/api/cross_promotion";
@@ -30,6 +30,8 @@ class MoreGamePanel : public UICanvas {
   void Start() override;
   void Update() override;
   void OnClickBack() {}
+  // The lobby's more-games button; the screen's back action (OnBackPressed) closes it.
+  void Open() { Show(true, false); }
 
   // The server request: "<server>/api/cross_promotion?PackageName=<name>&Platform=0".
   static std::string RequestUrl();

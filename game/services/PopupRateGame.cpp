@@ -7,6 +7,7 @@
 
 void PopupRateGame::OnAwake() {
   if (isDestroy) return;
+  Instance();  // settled while still active: a hidden popup is not found by the search
   // Hidden at creation without the click that closing it by hand makes.
   if (!isShow_) Deactivate();
   if (eng::Button* b = btnConfirm.Get()) b->onClick.AddListener([this] { Hide(); });

@@ -9,17 +9,19 @@ TEST(RunScriptTest, ReadsStepsInTimeOrder) {
   std::string error;
   auto steps = RunScript::Parse(R"({"steps": [
       {"t": 3, "quit": true}, {"t": 1.5, "key": "R"}, {"t": 0.5, "screenshot": "a.png"},
-      {"t": 1.5, "tap": [970, 1810]}]})",
+      {"t": 1.5, "tap": [970, 1810]}, {"t": 2, "play": "content/autoplay/Level 1.json"}]})",
                                 error);
   ASSERT_TRUE(steps) << error;
-  ASSERT_EQ(steps->size(), 4u);
+  ASSERT_EQ(steps->size(), 5u);
   EXPECT_EQ((*steps)[0].kind, RunStep::Kind::Screenshot);
   EXPECT_EQ((*steps)[0].file, "a.png");
   EXPECT_EQ((*steps)[1].kind, RunStep::Kind::Key) << "equal times keep their order in the file";
   EXPECT_EQ((*steps)[1].key, eng::KeyCode::R);
   EXPECT_EQ((*steps)[2].kind, RunStep::Kind::Tap);
   EXPECT_FLOAT_EQ((*steps)[2].at.y, 1810.0f);
-  EXPECT_EQ((*steps)[3].kind, RunStep::Kind::Quit);
+  EXPECT_EQ((*steps)[3].kind, RunStep::Kind::Play);
+  EXPECT_EQ((*steps)[3].file, "content/autoplay/Level 1.json");
+  EXPECT_EQ((*steps)[4].kind, RunStep::Kind::Quit);
 }
 
 TEST(RunScriptTest, MalformedStepsAreNamed) {

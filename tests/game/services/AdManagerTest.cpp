@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/serialize/SceneFile.h"
+#include "game/core/data/PlayerDataManager.h"
 #include "game/services/AdDeveloperKeys.h"
 #include "game/services/PegasusAdManager.h"
 #include "game/ui/PopupDialogCanvas.h"
@@ -207,6 +208,8 @@ TEST_F(AdManagerTest, PegasusShowsTheMessageForEachFailure) {
 TEST_F(AdManagerTest, DeveloperKeyAsksForARewardedVideoThatPaysOnceItHasRun) {
   MakeAds();
   auto* keys = eng::GameObject::Create("DevKeys")->AddComponent<AdDeveloperKeys>();
+  keys->gold = 40;
+  const int goldBefore = PlayerDataManager::GetGold();
   eng::Input::QueueKey(eng::KeyCode::R, true);
   Step(1);
   eng::Input::QueueKey(eng::KeyCode::R, false);
@@ -215,6 +218,7 @@ TEST_F(AdManagerTest, DeveloperKeyAsksForARewardedVideoThatPaysOnceItHasRun) {
   EXPECT_EQ(Ad()->request().placement, "video_reward_skip");
   WatchToTheEnd();
   EXPECT_EQ(keys->paid, 1);
+  EXPECT_EQ(PlayerDataManager::GetGold(), goldBefore + 40) << "the payout goes to the wallet";
   EXPECT_TRUE(log.Contains(eng::LogType::Log, "SERVICES: developer rewarded video paid 1"));
 }
 

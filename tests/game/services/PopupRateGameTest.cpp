@@ -92,6 +92,7 @@ TEST_F(PopupRateGameTest, FewerThanFiveStarsCloseWithoutTheStore) {
 TEST_F(PopupRateGameTest, SkipBeforeAnyStarClosesSilently) {
   popup->btnSkip->Press();
   EXPECT_FALSE(Open());
+  EXPECT_EQ(PopupRateGame::Instance(), popup) << "the hidden popup is still found, so it can be shown again";
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(ReviewRecord::Get().requests, 0);
 }
