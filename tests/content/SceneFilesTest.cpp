@@ -1,6 +1,8 @@
 // The shipped content as a level designer leaves it: the build list's blocks agree with the main
-// scene, every scene loads cleanly, every level can be decided and has a script that wins it.
+// scene, every scene loads cleanly, every level can be decided, has a script that wins it and
+// sounds when things hit in it.
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/input/InputScript.h"
@@ -8,7 +10,11 @@
 #include "engine/ui/Image.h"
 #include "game/core/levels/OutcomeConditions.h"
 #include "game/core/levels/PrefabStorage.h"
+#include "game/audio/AudioGameLink.h"
 #include "game/audio/SoundManager.h"
+#include "game/level_components/events/CollisionAllEvent.h"
+#include "game/level_components/events/CollisionEventMethod.h"
+#include "game/level_components/events/DestructibleTriggerObject.h"
 #include "game/util/FindObjectsOfType.h"
 #include "tests/content/ContentFixture.h"
 
@@ -32,6 +38,16 @@ class SceneFilesTest : public ContentFixture {
     return json();
   }
   template <typename T> static int CountAll() { return static_cast<int>(FindObjectsOfType<T>(true).size()); }
+  // Components of the loaded scenes that play a collision sound when something hits.
+  static int CollisionSoundComponents() {
+    int n = 0;
+    for (auto* c : FindObjectsOfType<CollisionAllEvent>(true)) n += c->soundName != IngameCollisionSound::None;
+    for (auto* c : FindObjectsOfType<CollisionEventMethod>(true))
+      n += c->isPlaySound && c->soundName != IngameCollisionSound::None;
+    for (auto* c : FindObjectsOfType<DestructibleTriggerObject>(true))
+      n += c->destructionSound != IngameCollisionSound::None;
+    return n;
+  }
 };
 
 TEST_F(SceneFilesTest, TheBuildListRunsStartMainNormalThenBonusAsTheMainSceneSays) {
@@ -82,7 +98,39 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
     const int outcomes = CountAll<WinConditionObject>() + CountAll<WinScaleCondition>() + CountAll<CountDownToWin>() +
                          CountAll<CountdownGameResult>();
     EXPECT_GT(outcomes, 0) << "some outcome component can count a success";
+    EXPECT_GT(CollisionSoundComponents(), 0) << "something in the level sounds when it is hit";
   }
+}
+
+// Played by the autoplay player through the main scene, every level is heard: some collision
+// channel starts while the game state accepts collision sounds. (Channels already busy when
+// play starts, such as the last win jingle, do not count.)
+TEST_F(SceneFilesTest, EveryLevelMakesCollisionSoundsWhileItsScriptPlaysIt) {
+  const int levels = eng::SceneManager::sceneCountInBuildSettings() - 2;
+  std::map<std::string, int> heard;
+  BootWithAutoPlayer(levels);
+  int reported = 0;
+  player->report = [&](const std::string&) { ++reported; };
+  bool was[3] = {true, true, true};
+  ASSERT_TRUE(StepUntil([&] {
+    SoundManager* sm = SoundManager::Instance();
+    GameManager* gm = Game();
+    LevelManager* lm = gm ? gm->GetLevelManager() : nullptr;
+    if (sm && lm) {
+      const bool live = sm->isPlayCollisionSound && AudioGameLink::IsInGame();
+      eng::AudioSource* channels[3] = {sm->FxSound(), sm->FxContinuousCollide(), sm->FxLoopSound()};
+      const std::string name = lm->gameObject()->scene()->name();
+      heard.try_emplace(name, 0);
+      for (int k = 0; k < 3; ++k) {
+        const bool now = channels[k] && channels[k]->isPlaying();
+        if (live && now && !was[k]) ++heard[name];
+        was[k] = now;
+      }
+    }
+    return reported >= levels;
+  }, 60 * 60 * 6)) << reported << " levels reported";
+  EXPECT_EQ(static_cast<int>(heard.size()), levels);
+  for (const auto& [name, sounds] : heard) EXPECT_GT(sounds, 0) << name << " played without a collision sound";
 }
 
 TEST_F(SceneFilesTest, TheMainSceneWiresEveryScreenTheLoopNeeds) {
