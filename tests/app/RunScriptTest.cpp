@@ -2,6 +2,8 @@
 
 #include "app/src/RunScript.h"
 
+#include <filesystem>
+
 namespace app {
 namespace {
 
@@ -38,6 +40,16 @@ TEST(RunScriptTest, MalformedStepsAreNamed) {
     EXPECT_FALSE(RunScript::Parse(text, error)) << text;
     EXPECT_NE(error.find(fragment), std::string::npos) << text << " -> '" << error << "'";
   }
+}
+
+TEST(RunScriptTest, TheWindowScriptsRead) {
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(STRETCHY_SOURCE_DIR) / "tests/app/window")) {
+    std::string error;
+    EXPECT_TRUE(RunScript::Load(entry.path(), error)) << error;
+    ++n;
+  }
+  EXPECT_GE(n, 3);
 }
 
 }  // namespace
