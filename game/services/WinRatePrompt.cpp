@@ -7,20 +7,21 @@
 #include "game/util/Helper.h"
 #include "game/util/Yielders.h"
 
-bool WinRatePrompt::Offer(int displayLevel) {
+bool WinRatePrompt::IsDue(int displayLevel) {
   int from = NimbusRemoteConfig::GetIntConfig(kConfigKey, kDefaultLevel);
-  if (eng::PlayerPrefs::GetInt(Helper::KeyShowRate, 0) != 0 || displayLevel < from) return false;
-  eng::PlayerPrefs::SetInt(Helper::KeyShowRate, 1);
-  return true;
+  return eng::PlayerPrefs::GetInt(Helper::KeyShowRate, 0) == 0 && displayLevel >= from;
 }
 
 void WinRatePrompt::OnEnable() {
   GameManager* game = GameManager::Instance();
   if (!game || !game->DataLevel()) return;
-  if (Offer(game->DataLevel()->DisplayLevel())) StartCoroutine(IEShow());
+  if (IsDue(game->DataLevel()->DisplayLevel())) StartCoroutine(IEShow());
 }
 
 eng::Routine WinRatePrompt::IEShow() {
   co_await Yielders::Get(delay);
-  if (PopupRateGame* popup = PopupRateGame::Instance()) popup->Show();
+  PopupRateGame* popup = PopupRateGame::Instance();
+  if (!popup) co_return;
+  eng::PlayerPrefs::SetInt(Helper::KeyShowRate, 1);
+  popup->Show();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The win screen's part of the review prompt: once in the game's life, when the won level's
 // display number reaches the remote value "config_show_rate_game" (4 by default), the rate
-// popup opens half a second after the win screen does. The flag "showRate" is set as soon as
-// the prompt is decided, so it is offered only once even if the screen closes within the wait.
+// popup opens half a second after the win screen does.
+//
+// The flag "showRate" is set when the popup opens, not when the wait starts: the wait runs on
+// the win screen and ends with it, and a player who collects within the half second would
+// otherwise use up the only prompt without ever seeing it. The next win asks again instead.
 //
 // Placed on the win screen's object: it runs each time the screen opens, before the level
 // counter moves on.
@@ -19,8 +22,8 @@ class WinRatePrompt : public eng::MonoBehaviour {
   float delay = 0.5f;
 
   void OnEnable() override;
-  // True (and "showRate" set) when the prompt is due at this display level and not yet offered.
-  static bool Offer(int displayLevel);
+  // Whether the prompt is due at this display level: not offered yet, and the level reached.
+  static bool IsDue(int displayLevel);
 
  private:
   eng::Routine IEShow();

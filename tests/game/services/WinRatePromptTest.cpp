@@ -21,45 +21,64 @@ class WinRatePromptTest : public ServicesFixture {
   }
 };
 
-TEST_F(WinRatePromptTest, OfferedOnceFromTheConfiguredLevel) {
-  struct Case {
-    int level;
-    bool offered;
-    int flagAfter;
-  };
+TEST_F(WinRatePromptTest, DueFromTheConfiguredLevelUntilOffered) {
   // Default level 4 while no remote value is there.
-  for (const Case& c : {Case{1, false, 0}, Case{3, false, 0}, Case{4, true, 1}, Case{4, false, 1}, Case{9, false, 1}}) {
-    EXPECT_EQ(WinRatePrompt::Offer(c.level), c.offered) << "level " << c.level;
-    EXPECT_EQ(PlayerPrefs::GetInt(Helper::KeyShowRate, 0), c.flagAfter) << "level " << c.level;
-  }
+  for (auto [level, due] : {std::pair{1, false}, {3, false}, {4, true}, {9, true}})
+    EXPECT_EQ(WinRatePrompt::IsDue(level), due) << "level " << level;
+  PlayerPrefs::SetInt(Helper::KeyShowRate, 1);
+  EXPECT_FALSE(WinRatePrompt::IsDue(9)) << "offered once in the game's life";
 }
 
-TEST_F(WinRatePromptTest, WinScreenOpensThePopupHalfASecondLater) {
-  RemoteValues(R"({"config_show_rate_game": "1"})");
-  AddGameManager();  // a fresh record: display level 1
-  PopupRateGame::playButtonSound = [] {};
-  auto* popupObject = eng::GameObject::Create("PopupRateGame", nullptr, std::make_unique<eng::RectTransform>());
-  PopupRateGame* popup = popupObject->AddComponent<PopupRateGame>();
-  ASSERT_FALSE(popupObject->activeSelf()) << "hidden at creation";
+class WinRatePromptScreenTest : public WinRatePromptTest {
+ protected:
+  void SetUp() override {
+    WinRatePromptTest::SetUp();
+    RemoteValues(R"({"config_show_rate_game": "1"})");
+    AddGameManager();  // a fresh record: display level 1
+    PopupRateGame::playButtonSound = [] {};
+    popupObject = eng::GameObject::Create("PopupRateGame", nullptr, std::make_unique<eng::RectTransform>());
+    popup = popupObject->AddComponent<PopupRateGame>();
+    win = eng::GameObject::Create("UiWin");
+    win->SetActive(false);
+    win->AddComponent<WinRatePrompt>();
+  }
+  void TearDown() override {
+    PopupRateGame::playButtonSound = nullptr;
+    WinRatePromptTest::TearDown();
+  }
+  eng::GameObject* popupObject = nullptr;
+  PopupRateGame* popup = nullptr;
+  eng::GameObject* win = nullptr;
+};
 
-  auto* win = eng::GameObject::Create("UiWin");
-  win->SetActive(false);
-  win->AddComponent<WinRatePrompt>();
+TEST_F(WinRatePromptScreenTest, WinScreenOpensThePopupHalfASecondLaterOnce) {
+  ASSERT_FALSE(popupObject->activeSelf()) << "hidden at creation";
   win->SetActive(true);  // the win screen opens
-  EXPECT_EQ(PlayerPrefs::GetInt(Helper::KeyShowRate, 0), 1) << "decided at once";
-  Step(27);  // 0.45 s
+  Step(27);              // 0.45 s
   EXPECT_FALSE(popup->isShow());
+  EXPECT_EQ(PlayerPrefs::GetInt(Helper::KeyShowRate, 0), 0);
   Step(6);
   EXPECT_TRUE(popup->isShow());
   EXPECT_TRUE(popupObject->activeSelf());
+  EXPECT_EQ(PlayerPrefs::GetInt(Helper::KeyShowRate, 0), 1);
 
-  // Later wins do not ask again.
-  popupObject->SetActive(false);
+  popupObject->SetActive(false);  // closed
   win->SetActive(false);
-  win->SetActive(true);
+  win->SetActive(true);  // a later win does not ask again
   Step(60);
   EXPECT_FALSE(popupObject->activeSelf());
-  PopupRateGame::playButtonSound = nullptr;
+}
+
+TEST_F(WinRatePromptScreenTest, CollectingWithinTheWaitKeepsThePromptForTheNextWin) {
+  win->SetActive(true);
+  Step(10);
+  win->SetActive(false);  // collected at once: the wait ends with the screen
+  Step(60);
+  EXPECT_FALSE(popupObject->activeSelf());
+  EXPECT_EQ(PlayerPrefs::GetInt(Helper::KeyShowRate, 0), 0) << "not used up unseen";
+  win->SetActive(true);
+  Step(33);
+  EXPECT_TRUE(popupObject->activeSelf());
 }
 
 }  // namespace
