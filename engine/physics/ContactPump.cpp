@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsTags.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Debug.h"
@@ -34,22 +35,68 @@ uint64_t PairKey(const Collider* a, const Collider* b) {
 void ContactPump::Gather(btDispatcher& dispatcher) {
   auto hasBody = [](const Collider* c) { return c->body_ != nullptr || c->IsController(); };
   auto hasDynamicBody = [](const Collider* c) { return c->body_ != nullptr && !c->body_->isKinematic(); };
+  // A body's own Bullet object says whether it is awake; a trigger riding on a body asks the body.
+  auto awakeOf = [](const btCollisionObject* o) {
+    if (o->getUserIndex() == bt::kBodyTag) return o->isActive();
+    if (o->getUserIndex() != bt::kColliderTag) return false;
+    const Rigidbody* rb = static_cast<const Collider*>(o->getUserPointer())->body_;
+    return rb != nullptr && rb->body_->isActive();
+  };
+  auto addPoint = [this](const btManifoldPoint& p, bool swapped) {
+    const Vector3 onA = bt::FromBt(p.getPositionWorldOnA());
+    const Vector3 onB = bt::FromBt(p.getPositionWorldOnB());
+    const Vector3 normal = bt::FromBt(p.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
+    points_.push_back({(onA + onB) * 0.5f, normal, p.getDistance(), p.getAppliedImpulse()});
+  };
   points_.clear();
   records_.clear();
+  order_.clear();
   const int manifolds = dispatcher.getNumManifolds();
+  btPersistentManifold* const* all = manifolds > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
+  // Manifolds are scattered over Bullet's pool: fetch a few ahead so their headers (bodies and
+  // point count, behind the point cache) are in cache when the loop gets there.
+  constexpr int kAhead = 4;
+  auto header = [](const btPersistentManifold* m) {
+    return reinterpret_cast<const char*>(m) + sizeof(btManifoldPoint) * MANIFOLD_CACHE_SIZE;
+  };
+  for (int i = 0; i < std::min(kAhead, manifolds); ++i) __builtin_prefetch(header(all[i]));
   for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    if (i + kAhead < manifolds) __builtin_prefetch(header(all[i + kAhead]));
+    const btPersistentManifold* m = all[i];
     const int n = m->getNumContacts();
     if (n == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
-    const Rigidbody* r0 = PhysicsWorld::BodyOf(o0);
-    const Rigidbody* r1 = PhysicsWorld::BodyOf(o1);
-    const bool awake = (r0 && r0->body_->isActive()) || (r1 && r1->body_->isActive());
+    const bool awake = awakeOf(o0) || awakeOf(o1);
     // Whole objects (not compounds) name the same collider at every point.
     const bool whole0 = !o0->getCollisionShape()->isCompound(), whole1 = !o1->getCollisionShape()->isCompound();
     Collider* fixed0 = whole0 ? PhysicsWorld::ColliderOf(o0, -1) : nullptr;
     Collider* fixed1 = whole1 ? PhysicsWorld::ColliderOf(o1, -1) : nullptr;
+    if (whole0 && whole1) {
+      // One collider pair for the whole manifold: judge it once, then take its touching points.
+      if (!fixed0 || !fixed1 || fixed0 == fixed1) continue;
+      const bool trigger = fixed0->isTrigger() || fixed1->isTrigger();
+      const float limit = trigger ? 0.0f : kTouchDistance;
+      int j = 0;
+      while (j < n && m->getContactPoint(j).getDistance() > limit) ++j;
+      if (j == n) continue;
+      if (trigger ? !(hasBody(fixed0) || hasBody(fixed1)) : !(hasDynamicBody(fixed0) || hasDynamicBody(fixed1)))
+        continue;
+      const bool swapped = fixed0->GetInstanceID() > fixed1->GetInstanceID();
+      Collider* a = swapped ? fixed1 : fixed0;
+      Collider* b = swapped ? fixed0 : fixed1;
+      const uint64_t key = PairKey(a, b);
+      const auto first = static_cast<uint32_t>(points_.size());
+      if (awake)  // asleep: the pair goes on, but no stay report needs its points
+        for (; j < n; ++j) {
+          const btManifoldPoint& p = m->getContactPoint(j);
+          if (p.getDistance() <= limit) addPoint(p, swapped);
+        }
+      order_.push_back({key, static_cast<uint32_t>(records_.size())});
+      records_.push_back({key, a, b, a->epoch_, b->epoch_, first, static_cast<uint32_t>(points_.size()) - first,
+                          trigger, awake});
+      continue;
+    }
     size_t current = SIZE_MAX;
     for (int j = 0; j < n; ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
@@ -63,43 +110,42 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
       Collider* b = swapped ? c0 : c1;
       if (current == SIZE_MAX || records_[current].a != a || records_[current].b != b) {
         if (trigger ? !(hasBody(a) || hasBody(b)) : !(hasDynamicBody(a) || hasDynamicBody(b))) continue;
+        order_.push_back({PairKey(a, b), static_cast<uint32_t>(records_.size())});
         records_.push_back({PairKey(a, b), a, b, a->epoch_, b->epoch_, static_cast<uint32_t>(points_.size()), 0,
                             trigger, awake});
         current = records_.size() - 1;
       }
-      if (!awake) continue;  // asleep: the pair goes on, but no stay report needs its points
-      const Vector3 onA = bt::FromBt(p.getPositionWorldOnA());
-      const Vector3 onB = bt::FromBt(p.getPositionWorldOnB());
-      const Vector3 normal = bt::FromBt(p.m_normalWorldOnB) * (swapped ? -1.0f : 1.0f);
-      points_.push_back({(onA + onB) * 0.5f, normal, p.getDistance(), p.getAppliedImpulse()});
+      if (!awake) continue;
+      addPoint(p, swapped);
       ++records_[current].count;
     }
   }
-  std::sort(records_.begin(), records_.end(), [](const Record& x, const Record& y) { return x.key < y.key; });
+  // Sorting the small (key, index) entries gives the same order as sorting the records would.
+  std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
 }
 
 void ContactPump::Diff() {
   next_.clear();
   events_.clear();
   size_t i = 0, j = 0;
-  const size_t nr = records_.size(), np = pairs_.size();
+  const size_t nr = order_.size(), np = pairs_.size();
   while (i < nr || j < np) {
-    if (j >= np || (i < nr && records_[i].key < pairs_[j].key)) {
+    if (j >= np || (i < nr && order_[i].key < pairs_[j].key)) {
       size_t k = i;
-      while (k < nr && records_[k].key == records_[i].key) ++k;
-      const Record& r = records_[i];
+      while (k < nr && order_[k].key == order_[i].key) ++k;
+      const Record& r = records_[order_[i].index];
       Pair pair{r.key, r.a, r.b, r.epochA, r.epochB, r.trigger};
       events_.push_back({Kind::Enter, static_cast<uint32_t>(i), static_cast<uint32_t>(k), pair});
       next_.push_back(pair);
       i = k;
-    } else if (i >= nr || pairs_[j].key < records_[i].key) {
+    } else if (i >= nr || pairs_[j].key < order_[i].key) {
       events_.push_back({Kind::Exit, 0, 0, pairs_[j]});
       ++j;
     } else {
       size_t k = i;
       bool awake = false;
-      while (k < nr && records_[k].key == records_[i].key) awake |= records_[k++].awake;
-      const Record& r = records_[i];
+      while (k < nr && order_[k].key == order_[i].key) awake |= records_[order_[k++].index].awake;
+      const Record& r = records_[order_[i].index];
       Pair pair{r.key, r.a, r.b, r.epochA, r.epochB, r.trigger};
       if (awake) events_.push_back({Kind::Stay, static_cast<uint32_t>(i), static_cast<uint32_t>(k), pair});
       next_.push_back(pair);
@@ -128,7 +174,46 @@ void ContactPump::Run(btDispatcher& dispatcher) {
   Purge();
   Gather(dispatcher);
   Diff();
-  for (size_t i = 0; i < events_.size(); ++i) Deliver(events_[i]);
+  ++depth_;
+  for (size_t i = 0; i < events_.size(); ++i) {
+    // Each report reads a handful of objects scattered over the heap (colliders, their objects,
+    // bodies, scripts); asking for those of the next few events now lets the misses overlap.
+    if (i + kFetchColliders < events_.size()) FetchColliders(events_[i + kFetchColliders].pair);
+    if (i + kFetchOwners < events_.size()) FetchOwners(events_[i + kFetchOwners].pair);
+    if (i + kFetchScripts < events_.size()) FetchScripts(events_[i + kFetchScripts].pair);
+    Deliver(events_[i]);
+  }
+  --depth_;
+}
+
+namespace {
+void FetchLines(const void* object, size_t bytes) {
+  const char* p = static_cast<const char*>(object);
+  for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
+}  // namespace
+
+void ContactPump::FetchColliders(const Pair& p) {
+  FetchLines(p.a, sizeof(Collider));
+  FetchLines(p.b, sizeof(Collider));
+}
+
+void ContactPump::FetchOwners(const Pair& p) {
+  for (const Collider* c : {p.a, p.b}) {
+    FetchLines(c->gameObject(), sizeof(GameObject));
+    if (c->body_) FetchLines(c->body_, sizeof(Rigidbody));
+    c->scripts_.Prefetch();
+  }
+}
+
+void ContactPump::FetchScripts(const Pair& p) {
+  for (const Collider* c : {p.a, p.b}) {
+    c->scripts_.PrefetchScripts();
+    const GameObject* go = c->gameObject();
+    FetchLines(go->transform(), 64);
+    if (!go->components().empty()) __builtin_prefetch(go->components().data());
+    if (const Rigidbody* rb = c->body_) __builtin_prefetch(rb->gameObject());
+  }
 }
 
 bool ContactPump::StillValid(const Pair& p) const {
@@ -167,8 +252,18 @@ void ContactPump::DeliverTrigger(Kind kind, Collider* self, Collider* other) {
 }
 
 void ContactPump::DeliverCollision(Kind kind, const Event& e, bool sideA) {
+  // One Collision is reused for every report: clearing a fresh one cost more than filling it.
+  // A run started from inside a callback gets its own.
+  if (depth_ == 1) {
+    DeliverCollision(kind, e, sideA, scratch_);
+    return;
+  }
+  Collision own;
+  DeliverCollision(kind, e, sideA, own);
+}
+
+void ContactPump::DeliverCollision(Kind kind, const Event& e, bool sideA, Collision& collision) {
   Collider* self = sideA ? e.pair.a : e.pair.b;
-  Collision collision;
   bool filled = false;
   ForEachReceiver(self, [&](MonoBehaviour* mb) {
     if (!filled) {
@@ -203,8 +298,9 @@ void ContactPump::FillCollision(Collision& c, const Event& e, bool sideA) const 
   c.contactCount_ = 0;
   if (e.kind == Kind::Exit) return;
   const float sign = sideA ? 1.0f : -1.0f;
+  const Ref<Collider> selfRef(self), otherRef(other);
   for (uint32_t r = e.begin; r < e.end; ++r) {
-    const Record& rec = records_[r];
+    const Record& rec = records_[order_[r].index];
     for (uint32_t k = rec.first; k < rec.first + rec.count; ++k) {
       const Point& p = points_[k];
       const Vector3 normal = p.normal * sign;
@@ -215,8 +311,8 @@ void ContactPump::FillCollision(Collision& c, const Event& e, bool sideA) const 
       cp.normal = normal;
       cp.separation = p.separation;
       cp.impulse = p.impulse;
-      cp.thisCollider = self;
-      cp.otherCollider = other;
+      cp.thisCollider = selfRef;
+      cp.otherCollider = otherRef;
     }
   }
 }

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
 
 class btDispatcher;
 
 namespace eng {
 
 class Collider;
-class Collision;
 class MonoBehaviour;
 class PhysicsWorld;
 
@@ -54,6 +54,10 @@ class ContactPump {
     bool trigger;
     bool awake;
   };
+  struct Order {
+    uint64_t key;
+    uint32_t index;  // into records_
+  };
   struct Pair {
     uint64_t key;
     Collider* a;
@@ -63,27 +67,37 @@ class ContactPump {
   };
   struct Event {
     Kind kind;
-    uint32_t begin, end;  // records_ run for enter and stay
+    uint32_t begin, end;  // order_ run for enter and stay
     Pair pair;            // for exit
   };
+
+  // How many events ahead the delivery loop asks for the memory each report will read.
+  static constexpr size_t kFetchColliders = 6, kFetchOwners = 4, kFetchScripts = 2;
 
   void Purge();
   void Gather(btDispatcher& dispatcher);
   void Diff();
   void Deliver(const Event& e);
   bool StillValid(const Pair& p) const;
+  static void FetchColliders(const Pair& p);
+  static void FetchOwners(const Pair& p);
+  static void FetchScripts(const Pair& p);
   void DeliverTrigger(Kind kind, Collider* self, Collider* other);
   void DeliverCollision(Kind kind, const Event& e, bool sideA);
+  void DeliverCollision(Kind kind, const Event& e, bool sideA, Collision& collision);
   void FillCollision(Collision& c, const Event& e, bool sideA) const;
   template <typename Fn> void ForEachReceiver(Collider* c, Fn&& fn);
 
   PhysicsWorld& world_;
   std::vector<Point> points_;
-  std::vector<Record> records_;
+  std::vector<Record> records_;  // in manifold order
+  std::vector<Order> order_;     // records_ by pair key
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   std::vector<Pair> next_;
   std::vector<Event> events_;
   std::vector<const Collider*> forgotten_;  // left the world since the last run
+  Collision scratch_;  // the report being delivered
+  int depth_ = 0;      // runs in progress (a callback may step the world)
   uint64_t reports_ = 0;
 };
 

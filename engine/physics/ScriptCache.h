@@ -25,6 +25,16 @@ class ScriptCache {
       if (mb->isActiveAndEnabled() && !mb->IsDestroying()) fn(mb);
     }
   }
+  // Cache hints for a caller about to call ForEach: the list, then the scripts themselves.
+  void Prefetch() const {
+    if (!scripts_.empty()) __builtin_prefetch(scripts_.data());
+  }
+  void PrefetchScripts() const {
+    for (size_t i = 0; i < scripts_.size() && i < 2; ++i) {
+      __builtin_prefetch(scripts_[i]);
+      __builtin_prefetch(reinterpret_cast<const char*>(scripts_[i]) + 64);
+    }
+  }
   bool empty(GameObject* go) {
     if (!Matches(go)) Refresh(go);
     return scripts_.empty();
