@@ -7,6 +7,7 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/runtime/Scene.h"
+#include "engine/serialize/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/core/levels/OutcomeConditions.h"
 #include "game/core/levels/PrefabStorage.h"
@@ -131,6 +132,20 @@ TEST_F(SceneFilesTest, EveryLevelMakesCollisionSoundsWhileItsScriptPlaysIt) {
   }, 60 * 60 * 6)) << reported << " levels reported";
   EXPECT_EQ(static_cast<int>(heard.size()), levels);
   for (const auto& [name, sounds] : heard) EXPECT_GT(sounds, 0) << name << " played without a collision sound";
+}
+
+// Level designers name the contact components in files; each must be registered by the game
+// library itself, not only where some code happens to include its header.
+TEST_F(SceneFilesTest, EveryContactEventComponentCanBeNamedInALevelFile) {
+  for (const char* name :
+       {"CollisionEventMethod", "OnCollisionEvent", "OnCollisionEventPerTime", "OnCollisionEventCheckTime",
+        "OnCollisionEventCheckTargetPosition", "ExitCollisionEvent", "StayCollisionEvent", "OnTriggerEvent",
+        "OnTriggerDelayEvent", "OnTriggerEventIntime", "MatchesBoxCollisionEvent", "NailCollisionEvent",
+        "DestructionOnCollision", "DestructibleTriggerObject", "CollisionAllEvent"}) {
+    const eng::TypeInfo* type = eng::TypeRegistry::Find(name);
+    ASSERT_NE(type, nullptr) << name;
+    EXPECT_TRUE(type->create) << name << " can be placed";
+  }
 }
 
 TEST_F(SceneFilesTest, TheMainSceneWiresEveryScreenTheLoopNeeds) {

@@ -9,9 +9,7 @@ class ExitCollisionEvent : public CollisionEventMethod {
   ENG_REFLECT(ExitCollisionEvent, CollisionEventMethod, FIELDS(collisionTag, checkTime, exitCollisionActions));
 
  public:
-  void OnCollisionExit(eng::Collision& collision) override {
-    FireCounted(collision, collisionTag, checkTime, exitCollisionActions);
-  }
+  void OnCollisionExit(eng::Collision& collision) override;
 
   std::string collisionTag = "Untagged";
   int checkTime = 1;

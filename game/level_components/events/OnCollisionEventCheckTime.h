@@ -9,9 +9,7 @@ class OnCollisionEventCheckTime : public CollisionEventMethod {
   ENG_REFLECT(OnCollisionEventCheckTime, CollisionEventMethod, FIELDS(collisionTag, checkTime, onCollisionActions));
 
  public:
-  void OnCollisionEnter(eng::Collision& collision) override {
-    FireCounted(collision, collisionTag, checkTime, onCollisionActions);
-  }
+  void OnCollisionEnter(eng::Collision& collision) override;
 
   std::string collisionTag = "Untagged";
   int checkTime = 1;

@@ -8,6 +8,6 @@ class ParticleCollisionAbstract : public eng::MonoBehaviour {
   ENG_REFLECT(ParticleCollisionAbstract, eng::MonoBehaviour);
 
  public:
-  void OnParticleCollision(eng::GameObject&) override { InvokeEvent(); }
+  void OnParticleCollision(eng::GameObject& other) override;
   virtual void InvokeEvent() = 0;
 };

@@ -1,0 +1,5 @@
+#include "game/level_components/events/ExitCollisionEvent.h"
+
+void ExitCollisionEvent::OnCollisionExit(eng::Collision& collision) {
+  FireCounted(collision, collisionTag, checkTime, exitCollisionActions);
+}

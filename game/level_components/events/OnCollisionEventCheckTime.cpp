@@ -1,0 +1,5 @@
+#include "game/level_components/events/OnCollisionEventCheckTime.h"
+
+void OnCollisionEventCheckTime::OnCollisionEnter(eng::Collision& collision) {
+  FireCounted(collision, collisionTag, checkTime, onCollisionActions);
+}

@@ -1,0 +1,3 @@
+#include "game/level_components/events/ParticleCollisionAbstract.h"
+
+void ParticleCollisionAbstract::OnParticleCollision(eng::GameObject&) { InvokeEvent(); }
