@@ -74,6 +74,7 @@ TEST_F(CollisionEventsTest, AListWrittenInALevelFileCallsTheStandardOperationsOn
   MakeManagers();
   Sustain(&SoundData::AudioHitWooden);
   sound->EnableCollisionSound();
+  log.Clear();  // only what the level file and its lists say
   std::string error;
   auto roots = eng::LoadObjectsText(scene, "events.json", error);
   ASSERT_EQ(roots.size(), 3u) << error;
@@ -188,6 +189,7 @@ TEST_F(CollisionEventsTest, DelayAddRigidbodyGivesTheObjectABodyThatFalls) {
 // The operations on the last contact before any contact: said, and nothing else happens.
 TEST_F(CollisionEventsTest, OperationsOnAContactThatNeverHappenedAreSkippedWithAWarning) {
   auto* events = eng::GameObject::Create("Switch")->AddComponent<CollisionEventMethod>();
+  log.Clear();
   events->SetCollisionActive(false);
   events->SetColliderIsParent();
   events->IncGameWinCondition();  // no level manager
