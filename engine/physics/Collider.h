@@ -66,8 +66,6 @@ class Collider : public Behaviour {
   bool CheckFinite(const Vector3& value, const char* field) const;
 
   bool isTrigger_ = false;
-  PhysicMaterial material_;
-  bool warnedDynamic_ = false;
 
  private:
   friend class PhysicsWorld;
@@ -81,8 +79,12 @@ class Collider : public Behaviour {
   Vector3 ShapeScale() const;
   bool BuildShape();
 
+  // What the contact pump reads for every report comes first, so it shares the object's
+  // first cache lines with the id and handle.
   PhysicsWorld* world_ = nullptr;  // set while registered
   Rigidbody* body_ = nullptr;      // set while part of a body
+  uint32_t epoch_ = 0;             // bumps on every registration, so stale contact records are recognised
+  ScriptCache scripts_;            // who hears this collider's reports
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;  // static geometry, triggers and controllers
   Vector3 shapeScale_ = Vector3::one();
@@ -90,8 +92,10 @@ class Collider : public Behaviour {
   bool seenValid_ = false;
   Vector3 relPosition_;  // pose in the body transform's frame while part of a body
   Quaternion relRotation_;
-  uint32_t epoch_ = 0;  // bumps on every registration, so stale contact records are recognised
-  ScriptCache scripts_;  // who hears this collider's reports
+
+ protected:
+  PhysicMaterial material_;
+  bool warnedDynamic_ = false;
 };
 
 }  // namespace eng

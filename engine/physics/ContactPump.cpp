@@ -53,15 +53,21 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
   order_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   btPersistentManifold* const* all = manifolds > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
-  // Manifolds are scattered over Bullet's pool: fetch a few ahead so their headers (bodies and
-  // point count, behind the point cache) are in cache when the loop gets there.
-  constexpr int kAhead = 4;
+  // Manifolds are scattered over Bullet's pool: their headers (bodies and point count, behind
+  // the point cache) are asked for well ahead, their points once the header says how many.
+  constexpr int kHeaderAhead = 8, kPointsAhead = 4;
   auto header = [](const btPersistentManifold* m) {
     return reinterpret_cast<const char*>(m) + sizeof(btManifoldPoint) * MANIFOLD_CACHE_SIZE;
   };
-  for (int i = 0; i < std::min(kAhead, manifolds); ++i) __builtin_prefetch(header(all[i]));
+  for (int i = 0; i < std::min(kHeaderAhead, manifolds); ++i) __builtin_prefetch(header(all[i]));
   for (int i = 0; i < manifolds; ++i) {
-    if (i + kAhead < manifolds) __builtin_prefetch(header(all[i + kAhead]));
+    if (i + kHeaderAhead < manifolds) __builtin_prefetch(header(all[i + kHeaderAhead]));
+    if (i + kPointsAhead < manifolds) {
+      const btPersistentManifold* ahead = all[i + kPointsAhead];
+      const char* points = reinterpret_cast<const char*>(&ahead->getContactPoint(0));
+      const size_t bytes = sizeof(btManifoldPoint) * static_cast<size_t>(ahead->getNumContacts());
+      for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(points + offset);
+    }
     const btPersistentManifold* m = all[i];
     const int n = m->getNumContacts();
     if (n == 0) continue;
@@ -120,8 +126,25 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
       ++records_[current].count;
     }
   }
-  // Sorting the small (key, index) entries gives the same order as sorting the records would.
+  SortOrder();
+}
+
+// Sorting the small (key, index) entries gives the same order as sorting the records would.
+// Bullet keeps its manifolds in a stable order, so most steps bring the very same key sequence
+// as the last one; the sort's outcome depends on nothing else, so the last result is reused.
+void ContactPump::SortOrder() {
+  const size_t n = order_.size();
+  bool same = n == lastKeys_.size();
+  for (size_t i = 0; same && i < n; ++i) same = order_[i].key == lastKeys_[i];
+  if (same) {
+    for (size_t i = 0; i < n; ++i) order_[i] = {lastKeys_[lastSorted_[i]], lastSorted_[i]};
+    return;
+  }
+  lastKeys_.resize(n);
+  for (size_t i = 0; i < n; ++i) lastKeys_[i] = order_[i].key;
   std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+  lastSorted_.resize(n);
+  for (size_t i = 0; i < n; ++i) lastSorted_[i] = order_[i].index;
 }
 
 void ContactPump::Diff() {

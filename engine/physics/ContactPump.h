@@ -72,10 +72,11 @@ class ContactPump {
   };
 
   // How many events ahead the delivery loop asks for the memory each report will read.
-  static constexpr size_t kFetchColliders = 6, kFetchOwners = 4, kFetchScripts = 2;
+  static constexpr size_t kFetchColliders = 12, kFetchOwners = 8, kFetchScripts = 4;
 
   void Purge();
   void Gather(btDispatcher& dispatcher);
+  void SortOrder();
   void Diff();
   void Deliver(const Event& e);
   bool StillValid(const Pair& p) const;
@@ -92,6 +93,8 @@ class ContactPump {
   std::vector<Point> points_;
   std::vector<Record> records_;  // in manifold order
   std::vector<Order> order_;     // records_ by pair key
+  std::vector<uint64_t> lastKeys_;    // the last sort's keys, in manifold order
+  std::vector<uint32_t> lastSorted_;  // and the record indices it put in key order
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   std::vector<Pair> next_;
   std::vector<Event> events_;

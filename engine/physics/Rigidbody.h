@@ -124,35 +124,37 @@ class Rigidbody : public Component {
   void WriteTransform();
   void NoteTransformWritten();
 
+  // Read or written every step (preparing, writing back, contact reports): kept together.
   PhysicsWorld* world_ = nullptr;
   std::unique_ptr<btRigidBody> body_;
+  uint32_t seenVersion_ = 0;
+  float dampingStep_ = -1.0f;  // the step the damping factors were computed for
+  float maxAngularVelocity_ = 7.0f;
+  bool isKinematic_ = false;
+  bool remoteColliders_ = false;  // some colliders live on other objects
+  bool hasMovePosition_ = false;
+  bool hasMoveRotation_ = false;
+  bool movedByScript_ = false;
+  Vector3 com_ = Vector3::zero();
+  Vector3 preStepVelocity_;
+  Vector3 lastGoodPosition_;
+  Quaternion lastGoodRotation_;
+
   std::unique_ptr<btCompoundShape> compound_;
   std::vector<Collider*> colliders_;
-  bool remoteColliders_ = false;  // some colliders live on other objects
-  Vector3 com_ = Vector3::zero();
   Vector3 inertia_ = Vector3::one();
 
   float mass_ = 1.0f;
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
-  float maxAngularVelocity_ = 7.0f;
-  float dampingStep_ = -1.0f;  // the step the damping factors were computed for
   bool useGravity_ = true;
-  bool isKinematic_ = false;
   int constraints_ = 0;  // RigidbodyConstraints bits (any combination may come from a file)
   CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::Discrete;
 
-  uint32_t seenVersion_ = 0;
   Transform* parentSeen_ = nullptr;  // a new parent may put the body under (or out of) another body
   int nestedDepth_ = -1;             // depth in the tree when under another body, else -1
-  bool hasMovePosition_ = false;
-  bool hasMoveRotation_ = false;
-  bool movedByScript_ = false;
   Vector3 movePosition_;
   Quaternion moveRotation_;
-  Vector3 lastGoodPosition_;
-  Quaternion lastGoodRotation_;
-  Vector3 preStepVelocity_;
   Vector3 kinematicFromPosition_;  // centre-of-mass pose at the last step, for kinematic velocity
   Quaternion kinematicFromRotation_;
   ScriptCache scripts_;  // who hears the reports of colliders on other objects of this body
