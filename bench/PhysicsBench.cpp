@@ -54,6 +54,15 @@ std::vector<Placement> Layout() {
   return out;
 }
 
+// Contact manifolds holding points: a check that both runs end in a like state (the piles
+// differ in detail, as any two runs with other pair orders do).
+int TouchingManifolds(btDispatcher& dispatcher) {
+  int touching = 0;
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+    touching += dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0 ? 1 : 0;
+  return touching;
+}
+
 // The engine's default angular drag (0.05 per second) in Bullet's terms.
 float EngineAngularDamping() { return 1.0f - std::pow(1.0f / (1.0f + 0.05f * kStep), 1.0f / kStep); }
 
@@ -107,6 +116,9 @@ void BM_BoxesEngine(benchmark::State& state) {
     int asleep = 0;
     for (eng::Rigidbody* rb : g_engineBoxes) asleep += rb->IsSleeping() ? 1 : 0;
     state.counters["asleep_at_end"] = asleep;
+    state.counters["touching_at_end"] = TouchingManifolds(*eng::PhysicsWorld::Get().dynamics().getDispatcher());
+    // One physics step per frame, as in the raw run.
+    state.counters["physics_steps"] = static_cast<double>(eng::PhysicsWorld::Get().stepCount());
     steps += kSteps;
     eng::World::Reset();
     state.ResumeTiming();
@@ -180,6 +192,8 @@ void BM_BoxesRawBullet(benchmark::State& state) {
     int asleep = 0;
     for (auto& b : raw->bodies) asleep += b->getActivationState() == ISLAND_SLEEPING && b->getInvMass() > 0 ? 1 : 0;
     state.counters["asleep_at_end"] = asleep;
+    state.counters["touching_at_end"] = TouchingManifolds(raw->dispatcher);
+    state.counters["physics_steps"] = kSteps;
     raw.reset();
     state.ResumeTiming();
   }
