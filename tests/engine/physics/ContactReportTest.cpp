@@ -196,6 +196,35 @@ TEST_F(ContactReports, DisabledOrDestroyedColliderEndsThePairWithoutExit) {
   EXPECT_EQ(reports.Count("Ground:Enter(A)"), 1) << reports.Joined();
 }
 
+// The pump reuses last step's pair order while the same pairs come in the same order; a step
+// that trades one pair for another (as many as before) must still be told apart.
+TEST_F(ContactReports, TradingOnePairForAnotherInOneStepReportsBoth) {
+  Physics::SetGravity(Vector3::zero());
+  GameObject* p = Box("P", {0.0f, 0.0f, 0.0f});
+  GameObject* q = Box("Q", {10.0f, 0.0f, 0.0f});
+  GameObject* r = Box("R", {20.0f, 0.0f, 0.0f});
+  GameObject* x = Box("X", {0.0f, 0.95f, 0.0f});
+  GameObject* y = Box("Y", {10.0f, 0.95f, 0.0f});
+  Body(x);
+  Body(y);
+  for (GameObject* go : {p, q, r, x, y}) Record(go);
+  Steps(3);
+  ASSERT_TRUE(reports.Has("P:Stay(X)") && reports.Has("Q:Stay(Y)")) << reports.Joined();
+  reports.lines.clear();
+  x->transform()->SetPosition({20.0f, 0.95f, 0.0f});  // from P onto R
+  Steps(1);
+  EXPECT_EQ(reports.Count("P:Exit(X)"), 1) << reports.Joined();
+  EXPECT_EQ(reports.Count("R:Enter(X)"), 1) << reports.Joined();
+  EXPECT_EQ(reports.Count("X:Enter(R)"), 1) << reports.Joined();
+  EXPECT_EQ(reports.Count("Q:Stay(Y)"), 1) << reports.Joined();
+  EXPECT_EQ(reports.lines.size(), 6u) << reports.Joined();
+  reports.lines.clear();
+  Steps(2);
+  EXPECT_EQ(reports.Count("R:Stay(X)"), 2) << reports.Joined();
+  EXPECT_EQ(reports.Count("Q:Stay(Y)"), 2) << reports.Joined();
+  EXPECT_EQ(reports.lines.size(), 8u) << reports.Joined();
+}
+
 TEST_F(ContactReports, SleepingBodiesGetNoStay) {
   Ground();
   GameObject* box = Box("Box", {0.0f, 0.5f, 0.0f});
