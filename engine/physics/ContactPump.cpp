@@ -129,9 +129,10 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
   SortOrder();
 }
 
-// Sorting the small (key, index) entries gives the same order as sorting the records would.
-// Bullet keeps its manifolds in a stable order, so most steps bring the very same key sequence
-// as the last one; the sort's outcome depends on nothing else, so the last result is reused.
+// Records go out in key order. Bullet keeps its manifolds in a stable order, so many steps
+// bring the very same key sequence as the last one, and the last order is reused. Otherwise a
+// radix sort orders the keys; when every key is distinct that is the one possible order. A
+// pair with several records (compound shapes) keeps the order std::sort gives it.
 void ContactPump::SortOrder() {
   const size_t n = order_.size();
   bool same = n == lastKeys_.size();
@@ -142,9 +143,33 @@ void ContactPump::SortOrder() {
   }
   lastKeys_.resize(n);
   for (size_t i = 0; i < n; ++i) lastKeys_[i] = order_[i].key;
-  std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+  RadixSort();
+  bool distinct = true;
+  for (size_t i = 1; distinct && i < n; ++i) distinct = order_[i - 1].key != order_[i].key;
+  if (!distinct) {
+    for (size_t i = 0; i < n; ++i) order_[i] = {lastKeys_[i], static_cast<uint32_t>(i)};
+    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+  }
   lastSorted_.resize(n);
   for (size_t i = 0; i < n; ++i) lastSorted_[i] = order_[i].index;
+}
+
+// Least significant byte first; bytes every key shares are skipped (ids are small numbers).
+void ContactPump::RadixSort() {
+  const size_t n = order_.size();
+  if (n < 2) return;
+  uint64_t any = 0, all = ~uint64_t{0};
+  for (const Order& o : order_) any |= o.key, all &= o.key;
+  const uint64_t varying = any ^ all;
+  sortBuffer_.resize(n);
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((varying >> shift) & 0xFF) == 0) continue;
+    size_t count[257] = {};
+    for (const Order& o : order_) ++count[((o.key >> shift) & 0xFF) + 1];
+    for (int d = 0; d < 256; ++d) count[d + 1] += count[d];
+    for (const Order& o : order_) sortBuffer_[count[(o.key >> shift) & 0xFF]++] = o;
+    order_.swap(sortBuffer_);
+  }
 }
 
 void ContactPump::Diff() {

@@ -77,6 +77,7 @@ class ContactPump {
   void Purge();
   void Gather(btDispatcher& dispatcher);
   void SortOrder();
+  void RadixSort();
   void Diff();
   void Deliver(const Event& e);
   bool StillValid(const Pair& p) const;
@@ -95,6 +96,7 @@ class ContactPump {
   std::vector<Order> order_;     // records_ by pair key
   std::vector<uint64_t> lastKeys_;    // the last sort's keys, in manifold order
   std::vector<uint32_t> lastSorted_;  // and the record indices it put in key order
+  std::vector<Order> sortBuffer_;
   std::vector<Pair> pairs_;  // touching after the last step, sorted by key
   std::vector<Pair> next_;
   std::vector<Event> events_;
