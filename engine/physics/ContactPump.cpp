@@ -1,6 +1,7 @@
 #include "engine/physics/ContactPump.h"
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <algorithm>
@@ -53,20 +54,37 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
   order_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   btPersistentManifold* const* all = manifolds > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
-  // Manifolds are scattered over Bullet's pool: their headers (bodies and point count, behind
-  // the point cache) are asked for well ahead, their points once the header says how many.
-  constexpr int kHeaderAhead = 8, kPointsAhead = 4;
+  // Manifolds are scattered over Bullet's pool, and each leads on to its objects, their shapes
+  // and our colliders. Each level is asked for a few manifolds ahead of the loop, once the level
+  // before it has had time to arrive: the headers (bodies and point count, behind the point
+  // cache) first, then the points and the two objects, then the shapes and our owners.
+  constexpr int kHeaderAhead = 8, kPointsAhead = 4, kOwnersAhead = 2;
   auto header = [](const btPersistentManifold* m) {
     return reinterpret_cast<const char*>(m) + sizeof(btManifoldPoint) * MANIFOLD_CACHE_SIZE;
+  };
+  auto fetch = [](const void* object, size_t bytes) {
+    const char* p = static_cast<const char*>(object);
+    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
   };
   for (int i = 0; i < std::min(kHeaderAhead, manifolds); ++i) __builtin_prefetch(header(all[i]));
   for (int i = 0; i < manifolds; ++i) {
     if (i + kHeaderAhead < manifolds) __builtin_prefetch(header(all[i + kHeaderAhead]));
     if (i + kPointsAhead < manifolds) {
       const btPersistentManifold* ahead = all[i + kPointsAhead];
-      const char* points = reinterpret_cast<const char*>(&ahead->getContactPoint(0));
-      const size_t bytes = sizeof(btManifoldPoint) * static_cast<size_t>(ahead->getNumContacts());
-      for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(points + offset);
+      if (const int count = ahead->getNumContacts(); count > 0) {
+        fetch(&ahead->getContactPoint(0), sizeof(btManifoldPoint) * static_cast<size_t>(count));
+        fetch(ahead->getBody0(), sizeof(btCollisionObject));
+        fetch(ahead->getBody1(), sizeof(btCollisionObject));
+      }
+    }
+    if (i + kOwnersAhead < manifolds) {
+      const btPersistentManifold* ahead = all[i + kOwnersAhead];
+      if (ahead->getNumContacts() > 0)
+        for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
+          fetch(o->getCollisionShape(), 64);
+          if (o->getUserIndex() == bt::kBodyTag) fetch(o->getUserPointer(), 128);  // the Rigidbody
+          if (o->getUserIndex() == bt::kColliderTag) fetch(o->getUserPointer(), 128);  // the Collider
+        }
     }
     const btPersistentManifold* m = all[i];
     const int n = m->getNumContacts();
