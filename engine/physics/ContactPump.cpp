@@ -253,21 +253,27 @@ void ContactPump::Run(btDispatcher& dispatcher) {
 }
 
 namespace {
+// Every cache line the first `bytes` of the object touch (objects are not line-aligned).
 void FetchLines(const void* object, size_t bytes) {
-  const char* p = static_cast<const char*>(object);
-  for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+  const auto first = reinterpret_cast<uintptr_t>(object) & ~uintptr_t{63};
+  const auto last = reinterpret_cast<uintptr_t>(object) + bytes - 1;
+  for (uintptr_t line = first; line <= last; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
+
+// The parts of our objects a report reads: a collider's fields up to its script list, a
+// body's per-step fields (both lead their classes), a transform's handle.
+constexpr size_t kColliderHot = 136, kBodyHot = 160, kTransformHot = 64;
 }  // namespace
 
 void ContactPump::FetchColliders(const Pair& p) {
-  FetchLines(p.a, sizeof(Collider));
-  FetchLines(p.b, sizeof(Collider));
+  FetchLines(p.a, kColliderHot);
+  FetchLines(p.b, kColliderHot);
 }
 
 void ContactPump::FetchOwners(const Pair& p) {
   for (const Collider* c : {p.a, p.b}) {
     FetchLines(c->gameObject(), sizeof(GameObject));
-    if (c->body_) FetchLines(c->body_, sizeof(Rigidbody));
+    if (c->body_) FetchLines(c->body_, kBodyHot);
     c->scripts_.Prefetch();
   }
 }
@@ -276,7 +282,7 @@ void ContactPump::FetchScripts(const Pair& p) {
   for (const Collider* c : {p.a, p.b}) {
     c->scripts_.PrefetchScripts();
     const GameObject* go = c->gameObject();
-    FetchLines(go->transform(), 64);
+    FetchLines(go->transform(), kTransformHot);
     if (!go->components().empty()) __builtin_prefetch(go->components().data());
     if (const Rigidbody* rb = c->body_) __builtin_prefetch(rb->gameObject());
   }
