@@ -256,6 +256,7 @@ void PhysicsWorld::AddStatic(Collider* c) {
   bt_->world.addCollisionObject(c->object_.get());
   // Static geometry sleeps so resting bodies against it cost nothing; moving objects stay awake.
   c->object_->forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  WakeBodiesAround(*c->object_);
   c->seenVersion_ = c->transform()->version();
   c->seenValid_ = true;
   own_.push_back(c);
@@ -263,6 +264,7 @@ void PhysicsWorld::AddStatic(Collider* c) {
 
 void PhysicsWorld::RemoveOwnObject(Collider* c) {
   if (!c->object_) return;
+  WakeBodiesAround(*c->object_);
   bt_->world.removeCollisionObject(c->object_.get());
   c->object_.reset();
   std::erase(own_, c);
@@ -388,8 +390,28 @@ void PhysicsWorld::PlaceOwnObject(Collider* c, bool force) {
     Debug::LogError("PHYSICS: '" + c->gameObject()->name() + "' was moved to a non-finite pose; its collider stays where it was");
     return;
   }
+  WakeBodiesAround(*c->object_);
   c->object_->setWorldTransform(bt::ToBt(p, q));
   bt_->world.updateSingleAabb(c->object_.get());
+  WakeBodiesAround(*c->object_);
+}
+
+// Bullet leaves a body asleep when the static geometry under it moves, changes or goes away;
+// sleeping bodies near its old or new place must wake so they fall or get pushed.
+void PhysicsWorld::WakeBodiesAround(const btCollisionObject& staticObject) {
+  if (!staticObject.isStaticObject()) return;  // moving objects wake what they touch themselves
+  btVector3 lo, hi;
+  staticObject.getCollisionShape()->getAabb(staticObject.getWorldTransform(), lo, hi);
+  const btVector3 slack(0.05f, 0.05f, 0.05f);  // resting contact sits just outside the box
+  lo -= slack;
+  hi += slack;
+  for (Rigidbody* rb : bodies_) {
+    btRigidBody* body = rb->body_.get();
+    if (!body || body->isActive() || !body->isInWorld()) continue;
+    btVector3 bodyLo, bodyHi;
+    body->getAabb(bodyLo, bodyHi);
+    if (TestAabbAgainstAabb2(lo, hi, bodyLo, bodyHi)) body->activate(true);
+  }
 }
 
 void PhysicsWorld::RefilterPairs() {

@@ -97,6 +97,7 @@ class PhysicsWorld final : public EngineSystem {
   struct Bullet;
   void AddStatic(Collider* c);
   void RemoveOwnObject(Collider* c);
+  void WakeBodiesAround(const btCollisionObject& staticObject);
   Rigidbody* FindOwner(Collider* c) const;
   void PlaceOwnObject(Collider* c, bool force);
   void PrepareStep(float dt);

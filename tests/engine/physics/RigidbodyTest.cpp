@@ -3,6 +3,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Ref.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 
 namespace eng::test {
@@ -241,6 +242,34 @@ TEST_F(Bodies, ConvexMeshBodyRestsOnItsHull) {
   Steps(150);
   EXPECT_TRUE(log.Contains(LogType::Warning, "convex hull is used instead"));
   EXPECT_NEAR(rock->transform()->position().y, 0.0f, 0.05f) << "resting on its flat face";
+}
+
+// A body asleep on static geometry wakes when that geometry moves, shrinks or goes away.
+TEST_F(Bodies, SleepingBodyWakesWhenItsStaticSupportChanges) {
+  struct Case {
+    const char* what;
+    void (*change)(GameObject* floor);
+  } cases[] = {
+      {"moved down", [](GameObject* f) { f->transform()->SetPosition({0, -1.5f, 0}); }},
+      {"shrunk", [](GameObject* f) { f->transform()->SetLocalScale({1, 0.2f, 1}); }},
+      {"disabled", [](GameObject* f) { f->GetComponent<BoxCollider>()->SetEnabled(false); }},
+      {"destroyed", [](GameObject* f) { Object::Destroy(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* floor = Box("Floor", {0, -0.5f, 0}, {4, 1, 4});
+    Ref<GameObject> floorRef = floor;
+    GameObject* crate = Box("Crate", {0, 0.5f, 0});
+    Rigidbody* rb = Body(crate);
+    Steps(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    c.change(floor);
+    Steps(30);
+    EXPECT_LT(crate->transform()->position().y, 0.2f) << "the crate falls";
+    Object::Destroy(crate);
+    if (floorRef) Object::Destroy(floorRef.Get());
+    Steps(1);
+  }
 }
 
 }  // namespace
