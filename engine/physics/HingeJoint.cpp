@@ -111,7 +111,16 @@ void HingeJoint::Configure(btGeneric6DofSpring2Constraint& c) {
 }
 
 void HingeJoint::BeforeStep(float dt) {
-  if (useMotor_ || !useSpring_) return;
+  if (useMotor_) {
+    // Bullet's motor does not wake what it drives: a slow motor would stop once its bodies doze.
+    btGeneric6DofSpring2Constraint* c = constraint();
+    if (motor_.targetVelocity != 0.0f && motor_.force > 0.0f) {
+      for (btRigidBody* body : {&c->getRigidBodyA(), &c->getRigidBodyB()})
+        if (body->getInvMass() > 0.0f) body->activate(true);
+    }
+    return;
+  }
+  if (!useSpring_) return;
   btGeneric6DofSpring2Constraint* c = constraint();
   c->calculateTransforms();
   const float error = WrapRadians(c->getAngle(0) + spring_.targetPosition * Mathf::Deg2Rad);

@@ -96,6 +96,18 @@ TEST_F(Joints, HingeLimitsStopAMotor) {
   EXPECT_NEAR(hinge->angle(), -10.0f, 2.0f);
 }
 
+// A slow motor turns below the sleep speed; it must keep turning instead of dozing off.
+TEST_F(Joints, SlowMotorKeepsTurning) {
+  GameObject* arm = Arm("Arm", Vector3::zero());
+  arm->GetComponent<Rigidbody>()->SetUseGravity(false);
+  auto* hinge = arm->AddComponent<HingeJoint>();
+  hinge->SetAxis({0.0f, 1.0f, 0.0f});
+  hinge->SetUseMotor(true);
+  hinge->SetMotor({5.0f, 50.0f, false});
+  Steps(250);
+  EXPECT_NEAR(hinge->angle(), 25.0f, 2.0f) << "5 degrees per second for five seconds";
+}
+
 TEST_F(Joints, FixedJointReweldsToANewBody) {
   GameObject* cup = Box("Cup", {0.0f, 3.0f, 0.0f}, {0.3f, 0.3f, 0.3f});
   Body(cup);
