@@ -1,24 +1,12 @@
 // A colliding particle stream allocates nothing per step once its buffers have grown.
 #include <gtest/gtest.h>
 
-#include <LinearMath/btAlignedAllocator.h>
-
-#include <cstdlib>
-
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "tests/support/AllocationCounter.h"
+#include "tests/support/BulletAllocations.h"
 #include "tests/support/EngineFixture.h"
-
-namespace {
-// Bullet allocates through its own hook, not operator new; count those too.
-void* CountedBulletAlloc(size_t size) {
-  eng::test::CountAllocation();
-  return std::malloc(size);
-}
-}  // namespace
 
 namespace eng::test {
 namespace {
@@ -52,14 +40,12 @@ TEST_F(EngineFixture, CollidingParticlesAllocateNothingPerStep) {
   Step(60, 0.02f);  // the stream fills up to about a thousand live particles
   ParticleWorld& particles = ParticleWorld::Get();
   PhysicsWorld& physics = PhysicsWorld::Get();
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &std::free);
-  const long before = eng::test::ThreadAllocations();
-  for (int i = 0; i < 30; ++i) {
-    physics.OnFixedStep(0.02f);
-    particles.OnAfterFixedStep(0.02f);
-  }
-  const long during = eng::test::ThreadAllocations() - before;
-  btAlignedAllocSetCustom(nullptr, nullptr);
+  const int64_t during = AllocationsWithBulletDuring([&] {
+    for (int i = 0; i < 30; ++i) {
+      physics.OnFixedStep(0.02f);
+      particles.OnAfterFixedStep(0.02f);
+    }
+  });
   int reported = 0;
   for (Hits* h : hits) reported += h->count;
   EXPECT_GT(ps->particleCount(), 900);

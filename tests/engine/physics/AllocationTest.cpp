@@ -2,23 +2,11 @@
 // the pairs exist: the contact pump reuses its buffers.
 #include <gtest/gtest.h>
 
-#include <LinearMath/btAlignedAllocator.h>
-
-#include <cstdlib>
-
 #include "engine/physics/ContactPump.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
-#include "tests/support/AllocationCounter.h"
-
-namespace {
-// Bullet allocates through its own hook, not operator new; count those too.
-void* CountedBulletAlloc(size_t size) {
-  eng::test::CountAllocation();
-  return std::malloc(size);
-}
-}  // namespace
+#include "tests/support/BulletAllocations.h"
 
 namespace eng::test {
 namespace {
@@ -49,11 +37,9 @@ TEST_F(PhysicsFixture, SteadyStepsAllocateNothing) {
   Steps(1);  // scripts start
   PhysicsWorld& world = PhysicsWorld::Get();
   for (int i = 0; i < 40; ++i) world.OnFixedStep(kStep);  // the stacks settle, pairs appear
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &std::free);
-  const long before = eng::test::ThreadAllocations();
-  for (int i = 0; i < 30; ++i) world.OnFixedStep(kStep);
-  const long during = eng::test::ThreadAllocations() - before;
-  btAlignedAllocSetCustom(nullptr, nullptr);
+  const int64_t during = AllocationsWithBulletDuring([&] {
+    for (int i = 0; i < 30; ++i) world.OnFixedStep(kStep);
+  });
   int stays = 0, triggers = 0;
   for (Tally* t : tallies) stays += t->stays, triggers += t->triggers;
   EXPECT_GT(stays, 1000) << "the stacks are touching and awake";
