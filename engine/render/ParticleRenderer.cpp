@@ -16,17 +16,19 @@ const Material& DefaultParticleMaterial() {
 }
 }  // namespace
 
-Bounds ParticleRenderer::bounds() const {
-  if (particles_.empty()) return Bounds(transform()->position(), Vector3::zero());
-  Bounds b(particles_[0].position, Vector3::zero());
+Bounds ParticleRenderer::QuadBounds(std::span<const ParticleQuad> particles, float sizeMultiplier, Vector3 empty) {
+  if (particles.empty()) return Bounds(empty, Vector3::zero());
+  Bounds b(particles[0].position, Vector3::zero());
   float biggest = 0;
-  for (auto& p : particles_) {
+  for (auto& p : particles) {
     b.Encapsulate(p.position);
     biggest = std::max(biggest, p.size);
   }
-  b.Expand(biggest * sizeMultiplier_);
+  b.Expand(biggest * sizeMultiplier);
   return b;
 }
+
+Bounds ParticleRenderer::bounds() const { return QuadBounds(particles_, sizeMultiplier_, transform()->position()); }
 
 void ParticleRenderer::BuildQuads(const DrawList& view, std::span<const ParticleQuad> particles, float sizeMultiplier,
                                   std::vector<RenderVertex>& vertices, std::vector<uint32_t>& indices) {

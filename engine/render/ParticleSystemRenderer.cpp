@@ -57,14 +57,7 @@ Bounds ParticleSystemRenderer::bounds() const {
   if (!system || system->particleCount() == 0) return Bounds(transform()->position(), Vector3::zero());
   std::vector<ParticleQuad> quads;
   Collect(*system, quads);
-  Bounds b(quads[0].position, Vector3::zero());
-  float biggest = 0;
-  for (auto& q : quads) {
-    b.Encapsulate(q.position);
-    biggest = std::max(biggest, q.size);
-  }
-  b.Expand(biggest * sizeMultiplier_);
-  return b;
+  return ParticleRenderer::QuadBounds(quads, sizeMultiplier_, transform()->position());
 }
 
 void ParticleSystemRenderer::Submit(DrawList& list) const {
