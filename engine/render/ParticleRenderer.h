@@ -33,9 +33,9 @@ class ParticleRenderer : public Renderer {
   Bounds bounds() const override;
   void Submit(DrawList& list) const override;
 
-  // Appends camera-facing quads (four vertices, six indices each).
   // The box around the quads' centres, grown by the largest quad; an empty point at `empty` if none.
   static Bounds QuadBounds(std::span<const ParticleQuad> particles, float sizeMultiplier, Vector3 empty);
+  // Appends camera-facing quads (four vertices, six indices each).
   static void BuildQuads(const DrawList& view, std::span<const ParticleQuad> particles, float sizeMultiplier,
                          std::vector<RenderVertex>& vertices, std::vector<uint32_t>& indices);
 
