@@ -11,6 +11,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Guarded.h"
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/Transform.h"
 
@@ -18,15 +19,6 @@ namespace eng {
 namespace {
 
 constexpr int kMostParticles = 100000;
-
-template <typename Fn>
-void Guarded(Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  }
-}
 
 template <typename Fn>
 void ForEachScript(GameObject* go, Fn&& fn) {
