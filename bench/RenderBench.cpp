@@ -55,6 +55,17 @@ void BuildScene(int objects) {
   }
 }
 
+bool OpenHiddenWindow(benchmark::State& state, RenderSystem& rs) {
+  WindowOptions o;
+  o.hidden = true;
+  if (!rs.OpenWindow(o)) {
+    state.SkipWithError("no OpenGL context (SDL offscreen or a display is needed)");
+    return false;
+  }
+  rs.SetDrawHeadless(true);
+  return true;
+}
+
 void RunFrames(benchmark::State& state, RenderSystem& rs) {
   for (int i = 0; i < 5; ++i) {
     World::Get().Frame(1.0f / 60.0f);
@@ -73,13 +84,7 @@ void BM_RenderFrame300(benchmark::State& state) {
   BuildScene(300);
   RenderSystem& rs = RenderSystem::Get();
   rs.SetMsaaSamples(static_cast<int>(state.range(0)));
-  WindowOptions o;
-  o.hidden = true;
-  if (!rs.OpenWindow(o)) {
-    state.SkipWithError("no OpenGL context (SDL offscreen or a display is needed)");
-    return;
-  }
-  rs.SetDrawHeadless(true);
+  if (!OpenHiddenWindow(state, rs)) return;
   RunFrames(state, rs);
   state.SetLabel(rs.device().description());
   World::Reset();
@@ -106,13 +111,7 @@ void BM_RenderFrame300With50Widgets(benchmark::State& state) {
   Debug::SetEnabled(false);
   BuildScene(300);
   RenderSystem& rs = RenderSystem::Get();
-  WindowOptions o;
-  o.hidden = true;
-  if (!rs.OpenWindow(o)) {
-    state.SkipWithError("no OpenGL context (SDL offscreen or a display is needed)");
-    return;
-  }
-  rs.SetDrawHeadless(true);
+  if (!OpenHiddenWindow(state, rs)) return;
   AddWidgets(rs);
   RunFrames(state, rs);
   World::Reset();
