@@ -3,8 +3,15 @@
 // Mesa's drivers keep a few allocations for the life of the process and are unloaded before the
 // leak check runs, which leaves their frames anonymous. Keeping them loaded (RTLD_NODELETE) lets
 // the suppressions below name them, so our own leaks still fail the run.
+//
+// The drivers' dynamic TLS also trips the leak checker: now and then its record of a driver
+// module's TLS block holds garbage, and scanning it kills the check with SIGSEGV after every test
+// has passed. Not tracking dynamic TLS avoids that; our own thread-locals are static TLS, which
+// is still scanned.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:swrast_dri.so\nleak:kms_swrast_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libglapi.so\n"
