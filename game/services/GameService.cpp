@@ -35,13 +35,14 @@ void GameService::Start() {
         ready->store(VerifyService::Done);
         return;
       }
-      ready->store(VerifyService::Error);
+      // Logged before the state turns, so whoever sees the error can already read why.
       std::string why = task.IsCompletedSuccessfully() ? plat::DependencyStatusName(task.Result()) : task.Exception();
       eng::Debug::LogError("Analytics platform is not ready: " + why);
+      ready->store(VerifyService::Error);
     });
   } catch (const std::exception& e) {
-    serviceReady_->store(VerifyService::Error);
     eng::Debug::LogError(std::string("Analytics platform is not ready: ") + e.what());
+    serviceReady_->store(VerifyService::Error);
   }
   StartCoroutine(IEWaitForService());
 }
