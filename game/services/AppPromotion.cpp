@@ -28,12 +28,16 @@ bool Number(const json& j, const char* key, Int& out) {
   return true;
 }
 
+bool Listing(const json& j, PromotionListing& l) {
+  return Text(j, "PackageName", l.PackageName) && Text(j, "Name", l.Name) && Text(j, "Description", l.Description) &&
+         Text(j, "Icon", l.Icon) && Text(j, "Bonus", l.Bonus) && Number(j, "Platform", l.Platform) &&
+         Text(j, "Url", l.Url);
+}
+
 bool Entry(const json& j, PromotionConfig& c) {
   if (!j.is_object()) return false;
   int type = 0;
-  bool ok = Number(j, "Version", c.Version) && Number(j, "Id", c.Id) && Text(j, "PackageName", c.PackageName) &&
-            Text(j, "Name", c.Name) && Text(j, "Description", c.Description) && Text(j, "Icon", c.Icon) &&
-            Text(j, "Bonus", c.Bonus) && Number(j, "Platform", c.Platform) && Text(j, "Url", c.Url) &&
+  bool ok = Number(j, "Version", c.Version) && Number(j, "Id", c.Id) && Listing(j, c) &&
             Text(j, "Creative", c.Creative) && Number(j, "Type", type);
   if (!ok || type < 0 || type > 2) return false;
   c.Type = static_cast<CreativeType>(type);
@@ -53,9 +57,7 @@ std::shared_ptr<AppPromotion> AppPromotion::FromJson(const std::string& text, st
     return nullptr;
   }
   auto out = std::make_shared<AppPromotion>();
-  if (!Text(j, "PackageName", out->PackageName) || !Text(j, "Name", out->Name) ||
-      !Text(j, "Description", out->Description) || !Text(j, "Icon", out->Icon) || !Text(j, "Bonus", out->Bonus) ||
-      !Number(j, "Platform", out->Platform) || !Text(j, "Url", out->Url)) {
+  if (!Listing(j, *out)) {
     error = "a top-level field has the wrong type";
     return nullptr;
   }

@@ -1,20 +1,12 @@
 #pragma once
 // The cross-promotion server's answer: the requesting game (echoed) and the games it offers.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/services/PromotionConfig.h"
 
-struct AppPromotion {
-  std::string PackageName;
-  std::string Name;
-  std::string Description;
-  std::string Icon;
-  std::string Bonus;
-  int64_t Platform = 0;
-  std::string Url;
+struct AppPromotion : PromotionListing {
   std::vector<PromotionConfig> App;
 
   // Null, with `error` saying why, for text that is not such an object. Entries of App that
