@@ -34,6 +34,7 @@ class BenchMover : public eng::MonoBehaviour {
   BenchMode mode = BenchMode::Idle;
   eng::Ref<eng::Transform> target;
 };
+ENG_REGISTER(BenchMover);
 
 class BenchTint : public eng::Component {
   ENG_REFLECT(BenchTint, eng::Component, FIELDS(weight, color, tags));
@@ -43,6 +44,7 @@ class BenchTint : public eng::Component {
   eng::Color color;
   std::vector<std::string> tags;
 };
+ENG_REGISTER(BenchTint);
 
 // 100 roots with 9 children each; every object points at its root's transform.
 std::string MakeScene() {

@@ -7,6 +7,40 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND STRETCHY_WARNINGS -Wno-restrict)
 endif()
 
+# Reflected classes register at static initialisation from the .cpp that holds their
+# ENG_REGISTER line, and a static library normally drops object files nobody references, so a
+# component named only in a content file would never register. Every executable therefore
+# takes the object files of each of our modules it depends on (directly or through another
+# module) as well as the archives: linking a module links, and registers, every class in it.
+# (Whole-archive linking would say the same, but CMake repeats static libraries on the link
+# line, and a repeated whole archive defines everything twice.)
+function(stretchy_modules_of out)
+  set(seen ${${out}})
+  foreach(d ${ARGN})
+    if(TARGET ${d} AND NOT d IN_LIST seen)
+      get_target_property(deps ${d} STRETCHY_DEPS)
+      if(NOT deps STREQUAL "deps-NOTFOUND")
+        list(APPEND seen ${d})
+        stretchy_modules_of(seen ${deps})
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# stretchy_link(<executable> <deps...>): links the deps and every module object under them.
+function(stretchy_link target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  set(modules)
+  stretchy_modules_of(modules ${ARGN})
+  foreach(m ${modules})
+    get_target_property(type ${m} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${m}>)
+    endif()
+  endforeach()
+endfunction()
+
 # stretchy_module(<target> DIR <dir> [EXTRA_DIRS <dirs...>] [DEPS <targets...>] [EXCLUDE <subdirs...>])
 # A static library of every .cpp under <dir>; headers are included as "engine/..." etc.
 function(stretchy_module target)
@@ -24,9 +58,6 @@ function(stretchy_module target)
   endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
-    if(NOT target MATCHES "^stretchy_")
-      set_property(GLOBAL APPEND PROPERTY STRETCHY_STATIC_MODULES ${target})
-    endif()
     target_link_libraries(${target} PUBLIC ${M_DEPS})
     target_compile_options(${target} PRIVATE ${STRETCHY_WARNINGS})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -35,12 +66,13 @@ function(stretchy_module target)
     target_link_libraries(${target} INTERFACE ${M_DEPS})
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
   endif()
+  set_property(TARGET ${target} PROPERTY STRETCHY_DEPS "${M_DEPS};")
 endfunction()
 
-# stretchy_test(<name> [WHOLE] [GPU] [DEPS <targets...>])
+# stretchy_test(<name> [GPU] [DEPS <targets...>])
 # One test executable from every .cpp in the calling directory, registered with CTest.
 function(stretchy_test name)
-  cmake_parse_arguments(T "WHOLE;GPU" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GPU" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder whose tests are not written yet
@@ -53,23 +85,9 @@ function(stretchy_test name)
     set(main "")  # tests that draw keep the GL driver out of the leak check
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main/GpuTestMain.cpp)
   endif()
-  target_link_libraries(${name} PRIVATE ${T_DEPS} stretchy_testkit GTest::gtest ${main} GTest::gmock Threads::Threads)
-  if(T_WHOLE)
-    stretchy_link_registrations(${name})  # the test loads scene files naming any component
-  endif()
+  stretchy_link(${name} ${T_DEPS} stretchy_testkit GTest::gtest ${main} GTest::gmock Threads::Threads)
   target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content")
-endfunction()
-
-# Components register themselves for scene files at static initialisation, and a static
-# library drops object files nobody references. Executables that load content therefore take
-# every module's objects directly (the archives still satisfy everything else).
-function(stretchy_link_registrations target)
-  get_property(modules GLOBAL PROPERTY STRETCHY_STATIC_MODULES)
-  foreach(m ${modules})
-    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${m}>)
-  endforeach()
-  target_link_libraries(${target} PRIVATE game platform engine)
 endfunction()

@@ -151,3 +151,5 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { Stop(); }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::AudioSource);

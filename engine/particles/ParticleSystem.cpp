@@ -299,3 +299,11 @@ void ParticleSystem::FinishIfDone() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::ParticleSystem::MinMax);
+ENG_REGISTER(eng::ParticleSystem::MainModule);
+ENG_REGISTER(eng::ParticleSystem::Burst);
+ENG_REGISTER(eng::ParticleSystem::EmissionModule);
+ENG_REGISTER(eng::ParticleSystem::ShapeModule);
+ENG_REGISTER(eng::ParticleSystem::CollisionModule);
+ENG_REGISTER(eng::ParticleSystem);

@@ -34,3 +34,5 @@ float BoxCollider::Volume(const Vector3& scale) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::BoxCollider);

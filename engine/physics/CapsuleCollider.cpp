@@ -66,3 +66,5 @@ float CapsuleCollider::Volume(const Vector3& scale) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::CapsuleCollider);

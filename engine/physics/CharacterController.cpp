@@ -342,3 +342,5 @@ Transform* ControllerColliderHit::transform() const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::CharacterController);

@@ -145,3 +145,6 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Collider);
+ENG_REGISTER(eng::PhysicMaterial);

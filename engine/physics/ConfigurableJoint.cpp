@@ -209,3 +209,7 @@ void ConfigurableJoint::BeforeStep(float dt) {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::ConfigurableJoint);
+ENG_REGISTER(eng::JointDrive);
+ENG_REGISTER(eng::SoftJointLimit);

@@ -11,3 +11,5 @@ void FixedJoint::Configure(btGeneric6DofSpring2Constraint& c) {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::FixedJoint);

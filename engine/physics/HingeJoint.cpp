@@ -128,3 +128,8 @@ void HingeJoint::BeforeStep(float dt) {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::HingeJoint);
+ENG_REGISTER(eng::JointLimits);
+ENG_REGISTER(eng::JointMotor);
+ENG_REGISTER(eng::JointSpring);

@@ -331,3 +331,5 @@ void Joint::Break() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Joint);

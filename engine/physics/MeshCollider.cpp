@@ -116,3 +116,5 @@ float MeshCollider::Volume(const Vector3& scale) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::MeshCollider);

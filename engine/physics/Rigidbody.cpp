@@ -582,3 +582,5 @@ void Rigidbody::WakeUp() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Rigidbody);

@@ -32,3 +32,5 @@ float SphereCollider::Volume(const Vector3& scale) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::SphereCollider);

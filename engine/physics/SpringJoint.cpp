@@ -79,3 +79,5 @@ void SpringJoint::BeforeStep(float dt) {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::SpringJoint);

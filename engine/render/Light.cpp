@@ -31,3 +31,5 @@ Color Light::CurrentColor() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Light);

@@ -63,3 +63,6 @@ void LineRenderer::Submit(DrawList& list) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::LineRenderer);
+ENG_REGISTER(eng::RibbonRenderer);

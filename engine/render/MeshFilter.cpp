@@ -17,3 +17,5 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::MeshFilter);

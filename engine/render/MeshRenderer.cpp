@@ -72,3 +72,5 @@ void MeshRenderer::Submit(DrawList& list) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::MeshRenderer);

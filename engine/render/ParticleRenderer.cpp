@@ -76,3 +76,5 @@ void ParticleRenderer::Submit(DrawList& list) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::ParticleRenderer);

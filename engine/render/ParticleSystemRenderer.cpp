@@ -66,3 +66,5 @@ void ParticleSystemRenderer::Submit(DrawList& list) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::ParticleSystemRenderer);

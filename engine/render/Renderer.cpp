@@ -145,3 +145,5 @@ void Renderer::SubmitRibbon(DrawList& list, const std::vector<LineGeometry::Poin
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Renderer);

@@ -53,3 +53,5 @@ void TrailRenderer::Submit(DrawList& list) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::TrailRenderer);

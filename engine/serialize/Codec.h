@@ -57,6 +57,8 @@ struct ReflectAccess {
   static void Reflect(Builder& b) { T::EngReflect_(b); }
   template <typename T>
   static const char* Name() { return T::EngReflectName_(); }
+  template <typename T>
+  static const TypeInfo& Info() { return T::EngTypeInfo_(); }
   template <typename T> static bool Register();
 };
 

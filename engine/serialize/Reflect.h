@@ -14,6 +14,14 @@
 //     eng::EventList onWin;
 //   };
 //
+// and, once, in the class's .cpp at namespace scope:
+//   ENG_REGISTER(LevelManager);           // qualified where the class is: ENG_REGISTER(eng::Button)
+//
+// The header only declares; ENG_REGISTER instantiates the field codecs and adds the class to the
+// registry at static initialisation, so the cost of a registration is paid in one object file
+// however widely the header is included. A class declared but never registered is caught by the
+// content tests.
+//
 // - The first argument is the class, the second its direct base (`void` for none). A reflected
 //   base's fields and operations are included, so a derived class lists only its own.
 // - FIELDS names data members; their types are deduced (see Codec.h for the list: numbers,
@@ -26,9 +34,9 @@
 //   float, bool, std::string, an ENG_ENUM enum, GameObject*, a component pointer or a Ref.
 //   An overloaded operation is registered with the long form (below).
 // - Either section may be left out; FIELDS comes before METHODS.
-// - The declaration leaves the access specifier as it was. It registers the class by name at
-//   static initialisation (not in a class local to a function). Plain structs used as field
-//   values or data assets are reflected the same way; only components appear in "components".
+// - The declaration leaves the access specifier as it was (not in a class local to a function).
+//   Plain structs used as field values or data assets are reflected the same way; only
+//   components appear in "components".
 // - Fields are written before Awake, so set-up that depends on them belongs in Awake/OnEnable.
 //
 // Enumerations, beside the enum (namespace scope) or, for an enum nested in a class, inside
@@ -43,8 +51,8 @@
 //   }
 //   and list EXTRA() as a last section: ENG_REFLECT(Spawner, eng::MonoBehaviour, FIELDS(a), EXTRA());
 //
-// Linking: registration runs when the object file holding the class is linked in. A library
-// whose components are only named in content files must be linked whole-archive.
+// Linking: registration runs when the object file holding ENG_REGISTER is linked in; the build
+// links every object of a module into each executable that uses it (cmake/StretchyTargets.cmake).
 #include <cstring>
 #include <memory>
 #include <string>
@@ -105,12 +113,24 @@
   friend struct ::eng::ReflectAccess;                                  \
   using EngReflectSelf_ = Type;                                        \
   static const char* EngReflectName_() { return #Type; }               \
+  static const ::eng::TypeInfo& EngTypeInfo_();                        \
   template <typename EngBuilder_>                                      \
   static void EngReflect_(EngBuilder_& engBuilder) {                   \
     engBuilder.template Inherit<Base>();                               \
     ENG_PP_FOR_EACH_A(ENG_PP_SECTION, __VA_ARGS__)                     \
   }                                                                    \
-  static inline const bool engRegistered_ = ::eng::ReflectAccess::Register<Type>()
+  static_assert(true, "")
+
+// In the class's .cpp, at namespace scope: builds the TypeInfo and adds it to the registry at
+// static initialisation. The only place the field codecs are instantiated.
+#define ENG_REGISTER(Type)                                                                   \
+  static_assert(::eng::Reflected<Type>, "ENG_REGISTER names a class declared with ENG_REFLECT"); \
+  const ::eng::TypeInfo& Type::EngTypeInfo_() {                                              \
+    static const ::eng::TypeInfo info = ::eng::detail::BuildTypeInfo<Type>(Type::EngReflectName_());         \
+    return info;                                                                             \
+  }                                                                                          \
+  [[maybe_unused]] static const bool ENG_PP_CAT(engRegistered_, __LINE__) =                  \
+      ::eng::ReflectAccess::Register<Type>()
 
 #define ENG_ENUM(Type, ...)                                                  \
   [[maybe_unused]] inline const ::eng::EnumInfo& EngEnumInfo(Type*) {        \
@@ -319,8 +339,12 @@ TypeInfo BuildTypeInfo(const char* name) {
 
 template <typename T>
 const TypeInfo& TypeOf() {
-  static const TypeInfo info = detail::BuildTypeInfo<T>(detail::TypeNameOf<T>());
-  return info;
+  if constexpr (Reflected<T>) {
+    return ReflectAccess::Info<T>();  // defined once, by ENG_REGISTER in the class's .cpp
+  } else {
+    static const TypeInfo info = detail::BuildTypeInfo<T>(detail::TypeNameOf<T>());
+    return info;
+  }
 }
 
 template <typename T>

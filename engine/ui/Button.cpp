@@ -10,3 +10,5 @@ void Button::Press() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Button);

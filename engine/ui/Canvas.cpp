@@ -85,3 +85,5 @@ void Canvas::FitToScreen() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Canvas);

@@ -28,3 +28,5 @@ void CanvasGroup::OnDestroy() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::CanvasGroup);

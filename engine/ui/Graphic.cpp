@@ -23,3 +23,5 @@ void Graphic::OnDestroy() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Graphic);

@@ -34,3 +34,5 @@ void GridLayoutGroup::Layout() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::GridLayoutGroup);

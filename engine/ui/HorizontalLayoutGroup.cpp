@@ -1,4 +1,5 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
 
@@ -34,3 +35,6 @@ void HorizontalLayoutGroup::LayoutAlong(int axis) {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::HorizontalLayoutGroup);
+ENG_REGISTER(eng::VerticalLayoutGroup);

@@ -112,3 +112,5 @@ void HorizontalPageView::Update() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::HorizontalPageView);

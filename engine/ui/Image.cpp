@@ -172,3 +172,5 @@ void Image::PopulateFilled(UIMesh& out, const Rect& r, const Rect& uv, Color c) 
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Image);

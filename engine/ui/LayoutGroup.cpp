@@ -35,3 +35,6 @@ void LayoutGroup::Place(RectTransform* child, Vector2 topLeft, Vector2 size) {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::LayoutGroup);
+ENG_REGISTER(eng::RectOffset);

@@ -22,3 +22,5 @@ void RawImage::PopulateMesh(UIMesh& out) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::RawImage);

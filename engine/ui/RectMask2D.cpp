@@ -13,3 +13,5 @@ void RectMask2D::OnDestroy() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::RectMask2D);

@@ -190,3 +190,5 @@ const RectTransform::UiParts& RectTransform::parts() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::RectTransform);

@@ -134,3 +134,5 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::ScrollRect);

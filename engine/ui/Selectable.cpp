@@ -66,3 +66,6 @@ void Selectable::ApplyTint(bool instant) {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Selectable);
+ENG_REGISTER(eng::ColorBlock);

@@ -87,3 +87,5 @@ void Slider::UpdateVisuals() {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Slider);

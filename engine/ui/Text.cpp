@@ -232,3 +232,5 @@ void Text::PopulateMesh(UIMesh& out) const {
 }
 
 }  // namespace eng
+
+ENG_REGISTER(eng::Text);

@@ -1,2 +1,3 @@
-// Registers the marker component for scene files.
 #include "game/audio/LevelSoundPlayer.h"
+
+ENG_REGISTER(LevelSoundPlayer);

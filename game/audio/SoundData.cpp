@@ -84,3 +84,5 @@ std::vector<std::string> SoundData::MissingClips() const {
     if (IsUnset(field, *this)) out.push_back(field.name);
   return out;
 }
+
+ENG_REGISTER(SoundData);

@@ -479,3 +479,5 @@ SoundManager::ClipPtr SoundManager::LibraryRandom(std::vector<ClipPtr> SoundData
   int size = data ? static_cast<int>((data->*list).size()) : 0;
   return LibraryAt(list, size > 0 ? eng::Random::Range(0, size) : 0, name);
 }
+
+ENG_REGISTER(SoundManager);

@@ -10,3 +10,5 @@ void SoundOnEnable::OnDisable() {
   // While the world is torn down the manager may already be gone.
   if (SoundManager* sound = SoundManager::Instance()) sound->StopCollisionSound();
 }
+
+ENG_REGISTER(SoundOnEnable);

@@ -5,3 +5,5 @@
 void SoundOnEnableInLobby::OnEnable() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayLobbySound(soundName);
 }
+
+ENG_REGISTER(SoundOnEnableInLobby);

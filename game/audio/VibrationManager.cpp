@@ -34,3 +34,5 @@ void VibrationManager::PlayContinuous(int64_t milliseconds) {
 }
 
 void VibrationManager::Cancel() { PlayVibrate(PlayVibrateType::CANCEL); }
+
+ENG_REGISTER(VibrationManager);

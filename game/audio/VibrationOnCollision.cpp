@@ -19,3 +19,5 @@ eng::Routine VibrationOnCollision::IEDelayCollision() {
   co_await Yielders::Get(collisionDelayTime);
   collisionable = true;
 }
+
+ENG_REGISTER(VibrationOnCollision);

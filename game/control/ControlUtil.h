@@ -6,7 +6,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Component.h"
-#include "game/control/Axis.h"
+#include "game/control/arm/Axis.h"
 
 namespace control_util {
 

@@ -31,3 +31,5 @@ void AdDeveloperKeys::Pay(int amount) {
   else
     Profile().AddGold(gold * amount, kGoldReason);
 }
+
+ENG_REGISTER(AdDeveloperKeys);

@@ -176,3 +176,5 @@ void AdManager::LoadInterstitial(int, bool) {
 void AdManager::OnBack() { ENG_ASSERT(false, "AdManager::OnBack is not implemented"); }
 
 }  // namespace NimbusTeam::Sdk::Services::Ads
+
+ENG_REGISTER(NimbusTeam::Sdk::Services::Ads::AdManager);

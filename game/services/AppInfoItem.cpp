@@ -186,3 +186,5 @@ void AppInfoItem::OnOpenButtonClick() {
     eng::Debug::LogError(std::string("AppPromotion: cannot open the store page: ") + e.what());
   }
 }
+
+ENG_REGISTER(AppInfoItem);

@@ -7,8 +7,8 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Object.h"
 #include "game/core/game/GameManager.h"
-#include "game/core/level/IDataLevel.h"
-#include "game/core/level/LevelType.h"
+#include "game/core/progression/IDataLevel.h"
+#include "game/core/progression/LevelType.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/NimbusConfig.h"
 #include "game/services/NimbusRemoteConfig.h"
@@ -80,3 +80,5 @@ void GameService::InitializeFirebase() {
     IsLoadRemoteConfigSucces = true;
   }
 }
+
+ENG_REGISTER(GameService);

@@ -54,3 +54,5 @@ void LoadingStartManager::OnAppStateChanged(plat::AppState state) {
   if (appOpenAdManager->IsShowAds()) appOpenAdManager->ShowAdIfAvailable();
   appOpenAdManager->SetIsShowAds(true);
 }
+
+ENG_REGISTER(LoadingStartManager);

@@ -210,3 +210,5 @@ void MaxMediationController::ToggleMRecVisibility() {
     MaxSdk::Get().HideMRec(MRecAdUnitId());
   isMRecShowing = !isMRecShowing;
 }
+
+ENG_REGISTER(MaxMediationController);

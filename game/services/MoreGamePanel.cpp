@@ -95,3 +95,5 @@ void MoreGamePanel::Update() {
   while (nextShuffle_ <= now) nextShuffle_ += timeToLoadPromo;
   FillSlots();
 }
+
+ENG_REGISTER(MoreGamePanel);

@@ -86,3 +86,5 @@ eng::Routine PopupRateGame::IEReview() {
   if (WaitingCanvas* waiting = WaitingCanvas::Instance()) waiting->Hide();
   Deactivate();
 }
+
+ENG_REGISTER(PopupRateGame);

@@ -25,3 +25,5 @@ eng::Routine WinRatePrompt::IEShow() {
   eng::PlayerPrefs::SetInt(Helper::KeyShowRate, 1);
   popup->Show();
 }
+
+ENG_REGISTER(WinRatePrompt);

@@ -24,3 +24,5 @@ void PopupDialogCanvas::Hide() {
   else if (SoundManager* sm = SoundManager::Instance())
     sm->PlaySoundButton();
 }
+
+ENG_REGISTER(PopupDialogCanvas);

@@ -8,3 +8,5 @@ void SetCanvasCam::Awake() {
   CameraController* cc = gm ? gm->MainCamera() : nullptr;
   if (auto* canvas = GetComponent<eng::Canvas>(); canvas && cc) canvas->SetWorldCamera(cc->GetCamera());
 }
+
+ENG_REGISTER(SetCanvasCam);

@@ -45,3 +45,6 @@ eng::RectTransform* UICanvas::Rect() {
 void UICanvasPopup::Awake() {
   if (eng::Button* b = btnBG.Get()) b->onClick.AddListener([this] { OnClickBG(); });
 }
+
+ENG_REGISTER(UICanvas);
+ENG_REGISTER(UICanvasPopup);

@@ -32,3 +32,5 @@ void UiController::SetLevelDescriptionOff() {
 
 void UiController::ShowTutHand() { SetActive(TutHand.Get(), true); }
 void UiController::HideTutHand() { SetActive(TutHand.Get(), false); }
+
+ENG_REGISTER(UiController);

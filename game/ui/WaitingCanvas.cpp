@@ -27,3 +27,5 @@ void WaitingCanvas::Hide() {
   gameObject()->SetActive(false);
   isShow = false;
 }
+
+ENG_REGISTER(WaitingCanvas);

@@ -116,3 +116,5 @@ void TwoBoneIK::SolveWith(const eng::Vector3& goal) {
 }
 
 }  // namespace plat
+
+ENG_REGISTER(plat::TwoBoneIK);

@@ -82,3 +82,5 @@ void VideoPlayer::Stop() {
 }
 
 }  // namespace plat
+
+ENG_REGISTER(plat::VideoPlayer);

@@ -3,7 +3,7 @@
 // box is lost that way.
 #include "engine/input/InputScript.h"
 #include "engine/runtime/Scene.h"
-#include "game/core/levels/LevelManager.h"
+#include "game/core/levelplay/LevelManager.h"
 #include "tests/content/ContentFixture.h"
 
 namespace stretchy::test {

@@ -3,7 +3,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Ref.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/core/level/PegasusDataLevel.h"
+#include "game/core/progression/PegasusDataLevel.h"
 
 using eng::PlayerPrefs;
 
@@ -123,3 +123,5 @@ void PlayerDataManager::SetUnlockLevelBonus(int status) { PlayerPrefs::SetInt("U
 bool PlayerDataManager::GetUnlockLevelBonus() { return PlayerPrefs::GetInt("UnlockLevelBonus", 0) == 1; }
 void PlayerDataManager::SetCurrentLevelStory(int levelIndex) { PlayerPrefs::SetInt("CurrentLevelStory", levelIndex); }
 int PlayerDataManager::GetCurrentLevelStory() { return PlayerPrefs::GetInt("CurrentLevelStory", 0); }
+
+ENG_REGISTER(PlayerDataManager);

@@ -1,7 +1,7 @@
 // The three game-state actions: what entering and leaving lobby, in game and end game does.
 #include "game/core/game/GameManager.h"
 #include "game/core/game/GamePorts.h"
-#include "game/core/levels/PrefabStorage.h"
+#include "game/core/levelplay/PrefabStorage.h"
 
 namespace Pegasus::FSM {
 

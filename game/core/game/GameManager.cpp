@@ -170,3 +170,5 @@ void GameManager::Resume() {
 void GameManager::WinLevel() { DelayedEndgame(LevelResult::Win, 1.0f); }
 
 void GameManager::LoseLevel() { gameStateController->ChangeState(GameState::END_GAME); }
+
+ENG_REGISTER(GameManager);

@@ -14,3 +14,5 @@ void CollisionAllEvent::OnCollisionEnter(eng::Collision&) {
   if (!body) return;
   if (std::max(speedBeforeStep_, body->velocity().magnitude()) >= soundOnForce) PlayEventSound(soundName);
 }
+
+ENG_REGISTER(CollisionAllEvent);

@@ -6,3 +6,5 @@ void CollisionEventAbstract::OnCollisionEnter(eng::Collision& collision) {
   collisionObject = collision;
   InvokeEvent();
 }
+
+ENG_REGISTER(CollisionEventAbstract);

@@ -6,7 +6,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Debug.h"
-#include "game/core/levels/LevelManager.h"
+#include "game/core/levelplay/LevelManager.h"
 #include "game/level_components/events/EventSound.h"
 #include "game/util/Yielders.h"
 
@@ -140,3 +140,5 @@ void CollisionEventMethod::FireCounted(const eng::Collision& collision, std::str
   --counter;
   list.Invoke();
 }
+
+ENG_REGISTER(CollisionEventMethod);

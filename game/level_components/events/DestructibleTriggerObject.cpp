@@ -8,3 +8,5 @@ void DestructibleTriggerObject::OnTriggerEnter(eng::Collider& other) {
   BreakApart(*gameObject(), fractures);
   PlayEventSound(destructionSound);
 }
+
+ENG_REGISTER(DestructibleTriggerObject);

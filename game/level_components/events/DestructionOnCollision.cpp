@@ -19,3 +19,5 @@ void DestructionOnCollision::ChangeColor() {
     renderer->SetPropertyBlock(block_);
   }
 }
+
+ENG_REGISTER(DestructionOnCollision);

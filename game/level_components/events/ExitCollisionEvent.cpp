@@ -3,3 +3,5 @@
 void ExitCollisionEvent::OnCollisionExit(eng::Collision& collision) {
   FireCounted(collision, collisionTag, checkTime, exitCollisionActions);
 }
+
+ENG_REGISTER(ExitCollisionEvent);

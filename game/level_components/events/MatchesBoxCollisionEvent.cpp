@@ -24,3 +24,5 @@ eng::Routine MatchesBoxCollisionEvent::IEPace() {
   co_await Yielders::Get(0.1f);
   isDelay = false;
 }
+
+ENG_REGISTER(MatchesBoxCollisionEvent);

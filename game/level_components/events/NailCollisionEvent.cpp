@@ -27,3 +27,5 @@ void NailCollisionEvent::Stroke() {
       nail->isStay = false;
   });
 }
+
+ENG_REGISTER(NailCollisionEvent);

@@ -5,3 +5,5 @@ void OnCollisionEvent::OnCollisionEnter(eng::Collision& collision) {
   onCollisionActions.Invoke();
   if (isPlaySound) PlaySound();
 }
+
+ENG_REGISTER(OnCollisionEvent);

@@ -7,3 +7,5 @@ void OnCollisionEventCheckTargetPosition::OnCollisionEnter(eng::Collision& colli
   invokeCheck = true;
   onCollisionActions.Invoke();
 }
+
+ENG_REGISTER(OnCollisionEventCheckTargetPosition);

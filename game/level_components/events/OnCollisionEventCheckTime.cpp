@@ -3,3 +3,5 @@
 void OnCollisionEventCheckTime::OnCollisionEnter(eng::Collision& collision) {
   FireCounted(collision, collisionTag, checkTime, onCollisionActions);
 }
+
+ENG_REGISTER(OnCollisionEventCheckTime);

@@ -1,2 +1,3 @@
-// Its own object file, so the class registers for level files with the rest of the library.
 #include "game/level_components/events/OnCollisionEventPerTime.h"
+
+ENG_REGISTER(OnCollisionEventPerTime);

@@ -12,3 +12,5 @@ eng::Routine OnTriggerDelayEvent::IEDelayInvoke() {
   co_await Yielders::Get(delayTime);
   onTriggerActions.Invoke();
 }
+
+ENG_REGISTER(OnTriggerDelayEvent);

@@ -5,3 +5,5 @@ void OnTriggerEvent::OnTriggerEnter(eng::Collider& other) {
   if (isPlaySound) PlaySound();
   onTriggerActions.Invoke();
 }
+
+ENG_REGISTER(OnTriggerEvent);

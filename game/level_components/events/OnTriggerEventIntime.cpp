@@ -15,3 +15,5 @@ eng::Routine OnTriggerEventIntime::IEReopen() {
   co_await Yielders::Get(delayTime);
   isAvailble = true;
 }
+
+ENG_REGISTER(OnTriggerEventIntime);

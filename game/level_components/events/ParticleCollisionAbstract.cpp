@@ -1,3 +1,5 @@
 #include "game/level_components/events/ParticleCollisionAbstract.h"
 
 void ParticleCollisionAbstract::OnParticleCollision(eng::GameObject&) { InvokeEvent(); }
+
+ENG_REGISTER(ParticleCollisionAbstract);

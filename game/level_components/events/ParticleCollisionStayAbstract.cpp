@@ -12,3 +12,5 @@ void ParticleCollisionStayAbstract::OnParticleCollision(eng::GameObject&) {
   InvokeEvent();
   PlayEventSound(soundName);
 }
+
+ENG_REGISTER(ParticleCollisionStayAbstract);

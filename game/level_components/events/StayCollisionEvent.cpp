@@ -17,3 +17,5 @@ void StayCollisionEvent::OnCollisionStay(eng::Collision& collision) {
 void StayCollisionEvent::OnCollisionExit(eng::Collision& collision) {
   if (HasTag(collision.gameObject(), collisionTag)) currentTime = stayTime;
 }
+
+ENG_REGISTER(StayCollisionEvent);

@@ -5,3 +5,5 @@ void TriggerEventAbstract::OnTriggerEnter(eng::Collider& other) {
   colliderObject = &other;
   InvokeEvent();
 }
+
+ENG_REGISTER(TriggerEventAbstract);

@@ -74,3 +74,5 @@ void PointerDrag::Pull(eng::Rigidbody& rb) {
   eng::Vector3 missing = wanted - rb.GetPointVelocity(grab);
   rb.AddForceAtPosition(missing * (rb.mass() * kShare), grab, eng::ForceMode::Impulse);
 }
+
+ENG_REGISTER(PointerDrag);

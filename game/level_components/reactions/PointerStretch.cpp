@@ -51,3 +51,5 @@ void PointerStretch::Apply() {
   const float thin = 1.0f / std::sqrt(stretch);
   transform()->SetLocalScale({restScale.x * thin, restScale.y * stretch, restScale.z * thin});
 }
+
+ENG_REGISTER(PointerStretch);

@@ -13,3 +13,5 @@ void TapImpulse::Tap() {
   }
   onTap.Invoke();
 }
+
+ENG_REGISTER(TapImpulse);

@@ -12,3 +12,5 @@ void UiLose::OnClickRetry() {
   Show(false, true);
   gm->LoadLevel();  // the progression did not move, so this reloads the same level
 }
+
+ENG_REGISTER(UiLose);

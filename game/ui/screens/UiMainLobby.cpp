@@ -9,3 +9,5 @@ void UiMainLobby::Awake() {
 void UiMainLobby::OnClickBtnPlay() {
   if (GameManager* gm = GameManager::Instance()) gm->StartLevel();
 }
+
+ENG_REGISTER(UiMainLobby);

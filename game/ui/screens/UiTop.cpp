@@ -16,3 +16,5 @@ void UiTop::Refresh(TypeItem item) {
   int value = item == TypeItem::Coin ? PlayerDataManager::GetGold() : PlayerDataManager::GetKey();
   if (t) t->SetText(std::to_string(value));
 }
+
+ENG_REGISTER(UiTop);

@@ -21,3 +21,5 @@ void UiWin::OnClickCollect() {
   Show(false, true);
   gm->LoadLevel();
 }
+
+ENG_REGISTER(UiWin);

@@ -11,7 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/control/ArmDragCore.h"
+#include "game/control/arm/ArmDragCore.h"
 #include "platform/ik/TwoBoneIK.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,6 +1,6 @@
 #include "game/services/GameService.h"
 
-#include "game/core/level/PegasusDataLevel.h"
+#include "game/core/progression/PegasusDataLevel.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace services_test {

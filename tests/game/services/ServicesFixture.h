@@ -5,7 +5,7 @@
 
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/game/GameManager.h"
-#include "game/core/level/PegasusDataLevel.h"
+#include "game/core/progression/PegasusDataLevel.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/GameService.h"
 #include "game/services/NimbusRemoteConfig.h"

@@ -19,6 +19,7 @@ class Life : public eng::MonoBehaviour {
   void OnDisable() override { ++disables; }
   ENG_REFLECT(Life, eng::MonoBehaviour);
 };
+ENG_REGISTER(Life);
 
 class Pooling : public eng::test::EngineFixture {
  protected:

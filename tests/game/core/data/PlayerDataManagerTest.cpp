@@ -1,6 +1,6 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/data/Profile.h"
-#include "tests/game/core/level/ProgressionFixture.h"
+#include "tests/game/core/progression/ProgressionFixture.h"
 
 namespace stretchy::test {
 namespace {

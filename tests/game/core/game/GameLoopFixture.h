@@ -11,7 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/game/GameManager.h"
 #include "game/core/game/GamePorts.h"
-#include "game/core/levels/LevelManagerImp.h"
+#include "game/core/levelplay/LevelManagerImp.h"
 #include "tests/support/EngineFixture.h"
 
 namespace stretchy::test {

@@ -1,5 +1,5 @@
-#include "game/core/levels/OutcomeConditions.h"
-#include "game/core/levels/PrefabStorage.h"
+#include "game/core/levelplay/OutcomeConditions.h"
+#include "game/core/levelplay/PrefabStorage.h"
 #include "tests/game/core/game/GameLoopFixture.h"
 
 namespace stretchy::test {

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/core/levels/LevelManagerImp.h"
+#include "game/core/levelplay/LevelManagerImp.h"
 #include "tests/game/audio/AudioTestWorld.h"
 
 namespace stretchy::test {

@@ -1,7 +1,0 @@
-#pragma once
-// ArmCtr as older levels name it.
-#include "game/control/ArmCtr.h"
-
-class ArmCtrOld : public ArmCtr {
-  ENG_REFLECT(ArmCtrOld, ArmCtr);
-};

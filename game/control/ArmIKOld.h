@@ -1,7 +1,0 @@
-#pragma once
-// ArmIK as older levels name it.
-#include "game/control/ArmIK.h"
-
-class ArmIKOld : public ArmIK {
-  ENG_REFLECT(ArmIKOld, ArmIK);
-};

@@ -1,7 +1,0 @@
-#pragma once
-// ArmMovement as older levels name it.
-#include "game/control/ArmMovement.h"
-
-class ArmMovementOld : public ArmMovement {
-  ENG_REFLECT(ArmMovementOld, ArmMovement);
-};

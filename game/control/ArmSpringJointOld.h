@@ -1,7 +1,0 @@
-#pragma once
-// ArmSpringJoint as older levels name it.
-#include "game/control/ArmSpringJoint.h"
-
-class ArmSpringJointOld : public ArmSpringJoint {
-  ENG_REFLECT(ArmSpringJointOld, ArmSpringJoint);
-};

@@ -1,1 +1,0 @@
-#include "game/control/CarArmBehavior.h"

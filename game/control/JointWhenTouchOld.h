@@ -1,9 +1,0 @@
-#pragma once
-// JointWhenTouch as older levels name it.
-#include "engine/serialize/Reflect.h"
-#include "game/control/JointWhenTouchBase.h"
-#include "game/control/TouchInState.h"
-
-class JointWhenTouchOld : public JointWhenTouchBase<TouchInState> {
-  ENG_REFLECT(JointWhenTouchOld, eng::MonoBehaviour);
-};

@@ -1,5 +1,0 @@
-#include "game/control/TestNewInterface.h"
-
-void TestNewInterface::TouchAction(eng::Component* runner, eng::Collision&) {
-  if (auto* behaviour = dynamic_cast<eng::Behaviour*>(runner)) behaviour->SetEnabled(false);
-}

@@ -1,7 +1,0 @@
-#pragma once
-// TestView as older levels name it.
-#include "game/control/TestView.h"
-
-class TestViewOld : public TestView {
-  ENG_REFLECT(TestViewOld, TestView);
-};

@@ -1,9 +1,0 @@
-#include "game/control/ViewCollider.h"
-
-#include "engine/physics/Collision.h"
-#include "engine/runtime/Debug.h"
-
-void ViewCollider::OnCollisionEnter(eng::Collision& collision) {
-  if (eng::GameObject* other = collision.gameObject())
-    eng::Debug::Log("CONTROL: " + gameObject()->name() + " collided with " + other->name());
-}

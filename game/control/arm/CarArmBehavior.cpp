@@ -1,0 +1,3 @@
+#include "game/control/arm/CarArmBehavior.h"
+
+ENG_REGISTER(CarArmBehavior);

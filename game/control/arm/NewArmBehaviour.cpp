@@ -1,0 +1,3 @@
+#include "game/control/arm/NewArmBehaviour.h"
+
+ENG_REGISTER(NewArmBehaviour);

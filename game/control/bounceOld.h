@@ -1,7 +1,0 @@
-#pragma once
-// bounce as older levels name it.
-#include "game/control/bounce.h"
-
-class bounceOld : public bounce {
-  ENG_REFLECT(bounceOld, bounce);
-};

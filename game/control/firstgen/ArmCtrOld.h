@@ -1,0 +1,7 @@
+#pragma once
+// ArmCtr as older levels name it.
+#include "game/control/firstgen/ArmCtr.h"
+
+class ArmCtrOld : public ArmCtr {
+  ENG_REFLECT(ArmCtrOld, ArmCtr);
+};

@@ -1,0 +1,3 @@
+#include "game/control/firstgen/movingBaseGround.h"
+
+ENG_REGISTER(movingBaseGround);

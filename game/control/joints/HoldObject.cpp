@@ -1,0 +1,3 @@
+#include "game/control/joints/HoldObject.h"
+
+ENG_REGISTER(HoldObject);

@@ -1,0 +1,3 @@
+#include "game/control/joints/Magnet.h"
+
+ENG_REGISTER(Magnet);

@@ -1,7 +1,0 @@
-#pragma once
-// maxSpeed as older levels name it.
-#include "game/control/maxSpeed.h"
-
-class maxSpeedOld : public maxSpeed {
-  ENG_REFLECT(maxSpeedOld, maxSpeed);
-};

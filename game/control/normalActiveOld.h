@@ -1,7 +1,0 @@
-#pragma once
-// normalActive as older levels name it.
-#include "game/control/normalActive.h"
-
-class normalActiveOld : public normalActive {
-  ENG_REFLECT(normalActiveOld, normalActive);
-};

@@ -1,0 +1,38 @@
+#include "game/core/levelplay/LevelManager.h"
+
+#include "engine/runtime/Debug.h"
+#include "game/core/game/GameManager.h"
+#include "game/core/levelplay/CameraController.h"
+
+void LevelManager::Awake() { instance_ = this; }
+
+void LevelManager::Start() {
+  SetUpLevelEnvironment();
+  if (GameManager* gm = GameManager::Instance()) gm->RegisterLevelManager(this);
+}
+
+void LevelManager::OnDestroy() {}
+
+void LevelManager::SetUpLevelEnvironment() { ResetLevelState(); }
+
+void LevelManager::ResetLevelState() { result_ = LevelResult::NotDecided; }
+
+void LevelManager::EndGame(LevelResult levelResult) {
+  if (result_ != LevelResult::NotDecided) {
+    eng::Debug::LogError(std::string("Level has already ended with result $") + LevelResultName(result_) +
+                         " but another request for result $" + LevelResultName(levelResult) +
+                         " is still being sent!");
+    return;
+  }
+  result_ = levelResult;
+  if (GameManager* gm = GameManager::Instance()) gm->DelayedEndgame(levelResult, 1.0f);
+  OnSetResult();
+}
+
+void LevelManager::IncreaseWinCondition() {
+  int before = winCondition--;
+  if (before == 1) EndGame(LevelResult::Win);
+}
+
+ENG_REGISTER(LevelManager);
+ENG_REGISTER(CameraController);
