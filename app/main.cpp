@@ -4,6 +4,7 @@
 
 #include "app/src/CommandLine.h"
 #include "app/src/GameApp.h"
+#include "stretchy/BuildInfo.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

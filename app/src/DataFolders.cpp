@@ -1,6 +1,7 @@
 #include "app/src/DataFolders.h"
 
 #include <cstdlib>
+#include "stretchy/BuildInfo.h"
 
 namespace app {
 

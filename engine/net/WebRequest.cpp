@@ -8,6 +8,7 @@
 #include "engine/net/WebRequestPool.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/MainThread.h"
+#include "stretchy/BuildInfo.h"
 
 namespace eng {
 namespace {

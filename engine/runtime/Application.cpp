@@ -3,6 +3,7 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/World.h"
+#include "stretchy/BuildInfo.h"
 
 namespace eng {
 namespace {

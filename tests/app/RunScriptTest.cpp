@@ -3,6 +3,7 @@
 #include "app/src/RunScript.h"
 
 #include <filesystem>
+#include "stretchy/BuildInfo.h"
 
 namespace app {
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/serialize/TypeRegistry.h"
+#include "stretchy/BuildInfo.h"
 
 namespace stretchy::test {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "tools/soundgen/Catalog.h"
 #include "tools/soundgen/WavFile.h"
+#include "stretchy/BuildInfo.h"
 
 int main(int argc, char** argv) {
   std::filesystem::path out = std::filesystem::path(STRETCHY_SOURCE_DIR) / "content" / "audio";

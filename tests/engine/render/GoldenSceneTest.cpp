@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/ReferenceScene.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "stretchy/BuildInfo.h"
 
 namespace eng::test {
 namespace {

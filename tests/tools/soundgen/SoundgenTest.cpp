@@ -12,6 +12,7 @@
 
 #include "tools/soundgen/Catalog.h"
 #include "tools/soundgen/WavFile.h"
+#include "stretchy/BuildInfo.h"
 
 namespace soundgen {
 namespace {
