@@ -1,7 +1,11 @@
 #include "app/src/AutoPlayer.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Scene.h"
 #include "engine/ui/Button.h"
@@ -16,6 +20,16 @@ namespace {
 
 // Frames a screen stays up before the player presses it, so it reads like a person.
 constexpr int kReadFrames = 20;
+
+// The "shot" time an autoplay file names, if any.
+std::optional<double> ShotTime(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  auto j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  auto shot = j.find("shot");
+  if (shot == j.end() || !shot->is_number()) return std::nullopt;
+  return shot->get<double>();
+}
 
 bool Shown(UICanvas* canvas) { return canvas && canvas->IsShow() && canvas->gameObject()->activeInHierarchy(); }
 
@@ -76,8 +90,11 @@ void AutoPlayer::BeginLevel() {
   GameManager* gm = GameManager::Instance();
   displayLevel_ = gm->DataLevel()->DisplayLevel();
   sceneName_ = gm->GetLevelManager()->gameObject()->scene()->name();
-  script_ = eng::InputScript::Load(eng::Application::contentPath() / "autoplay" / (sceneName_ + ".json"));
+  const auto file = eng::Application::contentPath() / "autoplay" / (sceneName_ + ".json");
+  script_ = eng::InputScript::Load(file);
   levelStart_ = eng::Time::unscaledTimeAsDouble();
+  shotAt_ = -1.0;
+  if (!shotDir.empty()) shotAt_ = ShotTime(file).value_or(script_ ? script_->duration() * 0.7 : 1.0);
   phase_ = Phase::Playing;
 }
 
@@ -85,12 +102,21 @@ void AutoPlayer::InGame() {
   if (phase_ != Phase::Playing) BeginLevel();
   double elapsed = eng::Time::unscaledTimeAsDouble() - levelStart_;
   if (script_) script_->Feed(elapsed);
+  TakeShotWhenDue(elapsed);
   double scriptEnd = script_ ? script_->duration() : 0.0;
   if (elapsed > scriptEnd + patience) {
     report("level " + std::to_string(displayLevel_) + " " + sceneName_ + ": Timeout");
     stuck_ = true;
     eng::Application::Quit();
   }
+}
+
+void AutoPlayer::TakeShotWhenDue(double elapsed) {
+  if (shotAt_ < 0.0 || elapsed < shotAt_) return;
+  shotAt_ = -1.0;
+  std::error_code ec;
+  std::filesystem::create_directories(shotDir, ec);
+  eng::RenderSystem::Get().CaptureScreenshot(std::filesystem::path(shotDir) / (sceneName_ + ".png"));
 }
 
 void AutoPlayer::AtEnd() {

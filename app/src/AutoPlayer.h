@@ -20,6 +20,9 @@ class AutoPlayer : public eng::MonoBehaviour {
  public:
   // Stop after this many level results (0: never).
   int levelsToPlay = 0;
+  // When set, each level is photographed in play into <shotDir>/<scene name>.png, at its
+  // script's "shot" time (seconds) or at 70% of the script.
+  std::string shotDir;
   // Seconds a level may run past the end of its script before it counts as stuck.
   float patience = 30.0f;
   // Each line is flushed at once: a run that is killed keeps every result it reported.
@@ -39,12 +42,14 @@ class AutoPlayer : public eng::MonoBehaviour {
   void AtEnd();
   void Tap(eng::Button* button);
   void BeginLevel();
+  void TakeShotWhenDue(double elapsed);
   bool AnswerPrompts();
 
   enum class Phase { WaitLobby, Playing, WaitEnd };
   Phase phase_ = Phase::WaitLobby;
   std::optional<eng::InputScript> script_;
   double levelStart_ = 0.0;
+  double shotAt_ = -1.0;  // below 0: no shot (taken, or none asked for)
   int lobbyFrames_ = 0;
   int endFrames_ = 0;
   int promptFrames_ = 0;

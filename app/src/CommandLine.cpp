@@ -70,6 +70,10 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.screenshot = v;
          return v.empty() ? std::string("--screenshot needs a file name") : std::string();
        }},
+      {"--level-shots", [](Options& o, const std::string& v) {
+         o.levelShots = v;
+         return v.empty() ? std::string("--level-shots needs a folder") : std::string();
+       }},
       {"--script", [](Options& o, const std::string& v) {
          o.script = v;
          return v.empty() ? std::string("--script needs a file name") : std::string();
@@ -131,6 +135,7 @@ std::string UsageText() {
          "  --screenshot FILE    write a PNG of the last frame\n"
          "  --level INDEX        start the level scene with this build index\n"
          "  --levels N           with --autoplay: play N levels, then exit\n"
+         "  --level-shots DIR    with --autoplay: write DIR/<scene name>.png of each level in play\n"
          "  --script FILE        run a script of timed taps, keys and screenshots (app/src/RunScript.h)\n"
          "  --platform PATH=VAL  override a setting of the outside-service stand-ins\n"
          "                       (content/data/platform.json), e.g. ads.rewarded.fillRate=0 or\n"

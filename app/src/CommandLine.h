@@ -21,6 +21,7 @@ struct Options {
   std::optional<int> level;
   std::optional<int> levels;
   std::string script;  // a run script of timed taps, keys and screenshots (RunScript.h)
+  std::string levelShots;  // with --autoplay: a PNG of each level in play lands in this folder
 };
 
 struct ParseResult {

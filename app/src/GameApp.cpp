@@ -115,6 +115,7 @@ void GameApp::StartAutoPlayer() {
   autoPlayer_ = go->AddComponent<AutoPlayer>();
   // Without a count, a headless autoplay run shows a few levels and stops.
   autoPlayer_->levelsToPlay = options_.levels.value_or(options_.frames ? 0 : 3);
+  autoPlayer_->shotDir = options_.levelShots;
 }
 
 void GameApp::PrintProgress(int frame, int total) const {
