@@ -11,6 +11,17 @@
 
 namespace stretchy::test {
 
+// A level that needs many successes, so a test can read how many were counted.
+class TallyLevel : public LevelManagerImp {
+ public:
+  void Awake() override {
+    winCondition = kNeeded;
+    LevelManagerImp::Awake();
+  }
+  int Counted() const { return kNeeded - WinCondition(); }
+  static constexpr int kNeeded = 1000;
+};
+
 class EventsFixture : public audio_test::AudioWorld {
  protected:
   // A fresh world inside a test, for tables of cases.
@@ -62,6 +73,7 @@ class EventsFixture : public audio_test::AudioWorld {
     sound->GetSoundData()->*clip = audio_test::Level(0.3f, 5.0f);
   }
 
+  TallyLevel* Tally() { return eng::GameObject::Create("Level")->AddComponent<TallyLevel>(); }
   LevelManagerImp* Level() { return eng::GameObject::Create("Level")->AddComponent<LevelManagerImp>(); }
   static float Now() { return eng::Time::time(); }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }

@@ -1,0 +1,3 @@
+#include "game/level_components/particles/KineOffOnParticle.h"
+
+ENG_REGISTER(KineOffOnParticle);

@@ -1,0 +1,3 @@
+#include "game/level_components/particles/ScaleYOnParticle.h"
+
+ENG_REGISTER(ScaleYOnParticle);

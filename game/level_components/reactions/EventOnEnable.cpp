@@ -1,0 +1,3 @@
+#include "game/level_components/reactions/EventOnEnable.h"
+
+ENG_REGISTER(EventOnEnable);

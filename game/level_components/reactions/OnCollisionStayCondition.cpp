@@ -1,0 +1,3 @@
+#include "game/level_components/reactions/OnCollisionStayCondition.h"
+
+ENG_REGISTER(OnCollisionStayCondition);
