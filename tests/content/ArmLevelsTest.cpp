@@ -1,6 +1,9 @@
-// The arm levels on their own: each is won by its autoplay script within a few seconds of its
-// last event, and none is decided in the player's favour while the arm is left alone; the toy
-// box is lost that way.
+// Every level of the build list is played with the arm: each is won by its autoplay script within
+// a few seconds of its last event, none is won while the arm is left alone, the losing scripts
+// lose, and no level lets the player drag the object itself.
+#include <fstream>
+#include <sstream>
+
 #include "engine/input/InputScript.h"
 #include "engine/runtime/Scene.h"
 #include "game/core/levelplay/LevelManager.h"
@@ -23,35 +26,76 @@ class ArmLevelsTest : public ContentFixture {
     if (lm) lm->StartLevel();
     return lm;
   }
-};
 
-struct ArmLevel {
-  const char* scene;
-  LevelResult leftAlone;
-};
-
-TEST_F(ArmLevelsTest, EachIsWonByItsScriptAndNotByWaiting) {
-  const ArmLevel levels[] = {
-      {"Level 7", LevelResult::NotDecided}, {"Level 8", LevelResult::NotDecided}, {"Level 9", LevelResult::Lose}};
-  for (const ArmLevel& level : levels) {
-    SCOPED_TRACE(level.scene);
-    auto script = eng::InputScript::Load(ContentDir() / "autoplay" / (std::string(level.scene) + ".json"));
-    ASSERT_TRUE(script.has_value());
-
-    LevelManager* lm = Start(level.scene);
-    ASSERT_NE(lm, nullptr);
-    Step(static_cast<int>((script->duration() + 2.0) * 60));
-    EXPECT_EQ(lm->Result(), level.leftAlone) << "with the arm left alone";
-
-    lm = Start(level.scene);
-    ASSERT_NE(lm, nullptr);
+  // Plays the script from the start of the level until the level is decided or `seconds` more
+  // than the script have passed; the level's result.
+  LevelResult Play(const std::string& scene, eng::InputScript script, double seconds) {
+    LevelManager* lm = Start(scene);
+    if (!lm) return LevelResult::NotDecided;
     double t = 0.0;
     StepUntil([&] {
       t += kFrame;
-      script->Feed(t);
+      script.Feed(t);
       return lm->Result() != LevelResult::NotDecided;
-    }, static_cast<int>((script->duration() + 2.0) * 60));
-    EXPECT_EQ(lm->Result(), LevelResult::Win) << "won by its script within two seconds of its end";
+    }, static_cast<int>((script.duration() + seconds) * 60));
+    return lm->Result();
+  }
+
+  // The levels of the build list by scene name ("Level 1", ...).
+  static std::vector<std::string> Levels() {
+    std::vector<std::string> names;
+    for (int i = 2; i < eng::SceneManager::sceneCountInBuildSettings(); ++i) {
+      std::string path = eng::SceneManager::GetScenePathByBuildIndex(i);
+      names.push_back(path.substr(path.find('/') + 1, path.size() - path.find('/') - 1 - 5));
+    }
+    return names;
+  }
+
+  static std::string SceneText(const std::string& scene) {
+    std::ifstream in(ContentDir() / "scenes" / (scene + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(ArmLevelsTest, EachIsWonByItsScriptAndNotByWaiting) {
+  const std::vector<std::string> levels = Levels();
+  ASSERT_GE(levels.size(), 18u);
+  for (const std::string& level : levels) {
+    SCOPED_TRACE(level);
+    auto script = eng::InputScript::Load(ContentDir() / "autoplay" / (level + ".json"));
+    ASSERT_TRUE(script.has_value());
+    EXPECT_LE(script->duration(), 6.0) << "a short script keeps the content tests cheap";
+
+    LevelManager* lm = Start(level);
+    ASSERT_NE(lm, nullptr);
+    Step(static_cast<int>((script->duration() + 2.0) * 60));
+    EXPECT_NE(lm->Result(), LevelResult::Win) << "with the arm left alone";
+
+    EXPECT_EQ(Play(level, *script, 2.0), LevelResult::Win) << "won by its script within two seconds of its end";
+  }
+}
+
+TEST_F(ArmLevelsTest, TheLosingScriptsLose) {
+  // Each with the seconds its countdown may still need after the script.
+  const std::pair<const char*, double> losing[] = {
+      {"Level 4", 2.0}, {"Level 5", 8.0}, {"Level 12", 6.0}, {"Level 16", 2.0}};
+  for (const auto& [level, wait] : losing) {
+    SCOPED_TRACE(level);
+    auto script = eng::InputScript::Load(ContentDir() / "autoplay" / (std::string(level) + " lose.json"));
+    ASSERT_TRUE(script.has_value());
+    EXPECT_EQ(Play(level, *script, wait), LevelResult::Lose);
+  }
+}
+
+TEST_F(ArmLevelsTest, EveryLevelIsPlayedWithTheArmNotByDraggingItsObjects) {
+  for (const std::string& level : Levels()) {
+    SCOPED_TRACE(level);
+    const std::string text = SceneText(level);
+    EXPECT_NE(text.find("\"templates/Arm.json\""), std::string::npos);
+    for (const char* pointer : {"\"PointerDrag\"", "\"TapImpulse\"", "\"PointerStretch\""})
+      EXPECT_EQ(text.find(pointer), std::string::npos) << pointer;
   }
 }
 

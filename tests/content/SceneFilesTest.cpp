@@ -2,7 +2,9 @@
 // scene, every scene loads cleanly, every level can be decided, has a script that wins it and
 // sounds when things hit in it.
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/input/InputScript.h"
@@ -16,6 +18,7 @@
 #include "game/level_components/events/CollisionAllEvent.h"
 #include "game/level_components/events/CollisionEventMethod.h"
 #include "game/level_components/events/DestructibleTriggerObject.h"
+#include "game/level_components/events/OnTriggerImageFillByForce.h"
 #include "game/util/FindObjectsOfType.h"
 #include "tests/content/ContentFixture.h"
 
@@ -28,6 +31,22 @@ class SceneFilesTest : public ContentFixture {
  protected:
   static std::string SceneName(int buildIndex) {
     return std::filesystem::path(eng::SceneManager::GetScenePathByBuildIndex(buildIndex)).stem().string();
+  }
+  // Event-list calls in the scene file that count a success or win outright.
+  static int OutcomeCalls(int buildIndex) {
+    std::ifstream in(ContentDir() / eng::SceneManager::GetScenePathByBuildIndex(buildIndex));
+    int n = 0;
+    std::function<void(const json&)> walk = [&](const json& j) {
+      if (j.is_object()) {
+        const std::string method = j.value("method", "");
+        n += method == "IncGameWinCondition" || method == "WinInstant" || method == "IncreaseWinCondition";
+        for (const auto& [key, value] : j.items()) walk(value);
+      } else if (j.is_array()) {
+        for (const auto& value : j) walk(value);
+      }
+    };
+    walk(json::parse(in));
+    return n;
   }
   // The main scene's LevelConstraint as written in the file.
   static json MainConstraint() {
@@ -97,8 +116,8 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
     EXPECT_FALSE(lm->GetCurrentLevelDescription().empty());
     EXPECT_GE(lm->WinCondition(), 1);
     const int outcomes = CountAll<WinConditionObject>() + CountAll<WinScaleCondition>() + CountAll<CountDownToWin>() +
-                         CountAll<CountdownGameResult>();
-    EXPECT_GT(outcomes, 0) << "some outcome component can count a success";
+                         CountAll<CountdownGameResult>() + CountAll<OnTriggerImageFillByForce>() + OutcomeCalls(i);
+    EXPECT_GT(outcomes, 0) << "some outcome component or event-list call can count a success";
     EXPECT_GT(CollisionSoundComponents(), 0) << "something in the level sounds when it is hit";
   }
 }
@@ -109,9 +128,13 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
 TEST_F(SceneFilesTest, EveryLevelMakesCollisionSoundsWhileItsScriptPlaysIt) {
   const int levels = eng::SceneManager::sceneCountInBuildSettings() - 2;
   std::map<std::string, int> heard;
-  BootWithAutoPlayer(levels);
-  int reported = 0;
-  player->report = [&](const std::string&) { ++reported; };
+  // Bonus levels come round more than once: play on until every level has been reported.
+  BootWithAutoPlayer(0);
+  std::set<std::string> reported;
+  player->report = [&](const std::string& line) {  // "level 3 Level 3: Win"
+    const size_t from = line.find(' ', line.find(' ') + 1) + 1;
+    reported.insert(line.substr(from, line.rfind(':') - from));
+  };
   bool was[3] = {true, true, true};
   ASSERT_TRUE(StepUntil([&] {
     SoundManager* sm = SoundManager::Instance();
@@ -128,8 +151,8 @@ TEST_F(SceneFilesTest, EveryLevelMakesCollisionSoundsWhileItsScriptPlaysIt) {
         was[k] = now;
       }
     }
-    return reported >= levels;
-  }, 60 * 60 * 6)) << reported << " levels reported";
+    return static_cast<int>(reported.size()) >= levels;
+  }, 60 * 60 * 6)) << reported.size() << " levels reported";
   EXPECT_EQ(static_cast<int>(heard.size()), levels);
   for (const auto& [name, sounds] : heard) EXPECT_GT(sounds, 0) << name << " played without a collision sound";
 }
