@@ -26,6 +26,8 @@ TEST(CommandLineTest, RejectsUnknownFlagsAndBadValuesWithAClearMessage) {
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--levels", "0"}, "--levels needs a whole number"},
       {{"--script"}, "--script needs a value"},
+      {{"--autoplay", "--level-shots", "docs/levels"}, ""},
+      {{"--level-shots="}, "--level-shots needs a folder"},
       // Platform flags the stand-ins' settings could not apply are usage errors too.
       {{"--headless", "--platform"}, "--platform needs a value"},
       {{"--platform", "nonsense"}, "--platform needs a setting PATH=VALUE"},
@@ -46,7 +48,8 @@ TEST(CommandLineTest, RejectsUnknownFlagsAndBadValuesWithAClearMessage) {
 }
 
 TEST(CommandLineTest, ReadsValues) {
-  ParseResult r = ParseCommandLine({"--headless", "--frames", "90", "--seed", "7", "--fps=30", "--level", "4"});
+  ParseResult r = ParseCommandLine(
+      {"--headless", "--frames", "90", "--seed", "7", "--fps=30", "--level", "4", "--level-shots", "shots"});
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames.value_or(0), 90);
@@ -54,6 +57,7 @@ TEST(CommandLineTest, ReadsValues) {
   EXPECT_EQ(r.options.fps, 30);
   EXPECT_EQ(r.options.level.value_or(-1), 4);
   EXPECT_FALSE(r.options.levels.has_value());
+  EXPECT_EQ(r.options.levelShots, "shots");
 }
 
 TEST(CommandLineTest, PlatformFlagsGoToTheStandInsAndTheRestIsTheGames) {
