@@ -16,6 +16,9 @@
 #include "game/level_components/events/CollisionAllEvent.h"
 #include "game/level_components/events/CollisionEventMethod.h"
 #include "game/level_components/events/DestructibleTriggerObject.h"
+#include "game/level_components/minigames/BombController.h"
+#include "game/level_components/minigames/TennisBallBounce.h"
+#include "game/level_components/minigames/WhackAMole.h"
 #include "game/util/FindObjectsOfType.h"
 #include "tests/content/ContentFixture.h"
 
@@ -97,7 +100,8 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
     EXPECT_FALSE(lm->GetCurrentLevelDescription().empty());
     EXPECT_GE(lm->WinCondition(), 1);
     const int outcomes = CountAll<WinConditionObject>() + CountAll<WinScaleCondition>() + CountAll<CountDownToWin>() +
-                         CountAll<CountdownGameResult>();
+                         CountAll<CountdownGameResult>() + CountAll<WhackAMole>() + CountAll<BombController>() +
+                         CountAll<TennisBallBounce>();
     EXPECT_GT(outcomes, 0) << "some outcome component can count a success";
     EXPECT_GT(CollisionSoundComponents(), 0) << "something in the level sounds when it is hit";
   }
@@ -108,8 +112,15 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
 // play starts, such as the last win jingle, do not count.)
 TEST_F(SceneFilesTest, EveryLevelMakesCollisionSoundsWhileItsScriptPlaysIt) {
   const int levels = eng::SceneManager::sceneCountInBuildSettings() - 2;
+  // A bonus level comes after every bonusStep-th normal win, so reaching the last normal level
+  // takes a bonus visit per full step before it.
+  json constraint = MainConstraint();
+  ASSERT_TRUE(constraint.is_object());
+  const int normals = constraint.at("startIndexes").at(1).get<int>() - 2;
+  const int step = constraint.at("bonusStep").at(0).get<int>();
+  const int plays = normals + (normals - 1) / step;
   std::map<std::string, int> heard;
-  BootWithAutoPlayer(levels);
+  BootWithAutoPlayer(plays);
   int reported = 0;
   player->report = [&](const std::string&) { ++reported; };
   bool was[3] = {true, true, true};
@@ -128,7 +139,7 @@ TEST_F(SceneFilesTest, EveryLevelMakesCollisionSoundsWhileItsScriptPlaysIt) {
         was[k] = now;
       }
     }
-    return reported >= levels;
+    return reported >= plays;
   }, 60 * 60 * 6)) << reported << " levels reported";
   EXPECT_EQ(static_cast<int>(heard.size()), levels);
   for (const auto& [name, sounds] : heard) EXPECT_GT(sounds, 0) << name << " played without a collision sound";
