@@ -5,7 +5,6 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/runtime/Scene.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/levelplay/LevelManager.h"
 #include "tests/content/ContentFixture.h"
 
@@ -14,18 +13,7 @@ namespace {
 
 class MiniGameLevelsTest : public ContentFixture {
  protected:
-  LevelManager* Start(const std::string& scene) {
-    const int index = eng::SceneManager::GetBuildIndexByScenePath("scenes/" + scene + ".json");
-    EXPECT_GE(index, 2) << scene << " is in the build list";
-    if (index < 2) return nullptr;
-    eng::SceneManager::LoadScene(index);
-    eng::EventSystem::current();  // presses on colliders go through the UI's event system, as in the game
-    Step(2);
-    LevelManager* lm = LevelManager::Instance();
-    EXPECT_NE(lm, nullptr);
-    if (lm) lm->StartLevel();
-    return lm;
-  }
+  LevelManager* Start(const std::string& scene) { return StartLevelAlone(scene); }
   // Plays the script from `path` on the scene; the result, and the script time it came at.
   LevelResult Play(const std::string& scene, const std::filesystem::path& path, double& at) {
     auto script = eng::InputScript::Load(path);
