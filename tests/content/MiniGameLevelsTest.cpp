@@ -31,7 +31,7 @@ class MiniGameLevelsTest : public ContentFixture {
 };
 
 TEST_F(MiniGameLevelsTest, EachIsWonByItsScript) {
-  for (const char* scene : {"Level 18", "Level 19", "Level 20", "Level 21", "Level 22", "Level 23", "Level 24"}) {
+  for (const char* scene : {"Level 18", "Level 19", "Level 20", "Level 21", "Level 22", "Level 23", "Level 24", "Level 25"}) {
     SCOPED_TRACE(scene);
     double at = 0;
     EXPECT_EQ(Play(scene, ContentDir() / "autoplay" / (std::string(scene) + ".json"), at), LevelResult::Win)
