@@ -9,8 +9,9 @@ void ForceBar::StopRunning() {
 
 int ForceBar::IndexAt(float x) const {
   int count = static_cast<int>(values.size());
+  if (count == 0) return 0;
   float segment = (MaxPosition - MinPosition) / static_cast<float>(count);
-  if (count == 0 || !(segment > 0)) return 0;
+  if (!(segment > 0)) return 0;
   int i = static_cast<int>(std::floor(x / segment));
   return std::clamp(i, 0, count - 1);  // the right end itself gives count
 }

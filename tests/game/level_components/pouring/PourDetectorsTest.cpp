@@ -42,8 +42,17 @@ TEST_F(PourDetectorsTest, TiltPoursOnlyStrictlyBetweenTheThresholdAndHalfATurnPa
                         {45, 225.0f, false}, {45, 0.0f, false}, {45, 359.0f, false}, {30, 200.0f, true}};
   for (const Case& c : cases)
     EXPECT_EQ(pour_tilt::IsPouring(c.threshold, c.tilt), c.pours) << c.threshold << " at " << c.tilt;
-  // The reading the components use: the z of the world Euler angles, in 0..360.
+  // The reading the components use: the z of the world Euler angles, in 0..360; a container set
+  // exactly at a threshold reads exactly that.
   EXPECT_NEAR(pour_tilt::Of(*Container(-30)->transform()), 330.0f, 1e-3f);
+  for (float at : {45.0f, 225.0f, 30.0f, 330.0f, 0.0f})
+    EXPECT_EQ(pour_tilt::Of(*Container(at)->transform()), at) << "set at " << at;
+  EXPECT_EQ(pour_tilt::Of(*Container(-0.0001f)->transform()), 0.0f) << "a hair below upright reads upright";
+  for (float at : {45.0f, 225.0f}) {
+    Pourer<PourObject>(at);
+    Step(3);
+    EXPECT_EQ(Poured(), 0) << "a container held exactly at " << at << " does not pour";
+  }
 }
 
 TEST_F(PourDetectorsTest, ATiltedContainerDropsOneUprightCopyAtItsMouthAboutEverySecond) {
