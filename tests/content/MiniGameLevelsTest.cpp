@@ -7,6 +7,7 @@
 #include "engine/runtime/Scene.h"
 #include "game/core/levelplay/LevelManager.h"
 #include "tests/content/ContentFixture.h"
+#include "stretchy/BuildInfo.h"
 
 namespace stretchy::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(MiniGameLevelsTest, EachIsWonByItsScript) {
 
 // The losing scripts live beside this test: a wrong first cut, and the hand pulled away.
 TEST_F(MiniGameLevelsTest, TheBombAndTheKeepUpBallAreLostByPlayingThemBadly) {
-  const std::filesystem::path losing = std::filesystem::path(__FILE__).parent_path() / "losing";
+  const std::filesystem::path losing = std::filesystem::path(STRETCHY_SOURCE_DIR) / "tests/content/losing";
   for (const char* scene : {"Level 21", "Level 22"}) {
     SCOPED_TRACE(scene);
     double at = 0;
