@@ -78,11 +78,24 @@ TEST_F(ArmLevelsTest, TheLosingScriptsLose) {
   }
 }
 
+// Components that are a level's whole control, so such a level needs no arm.
+constexpr const char* kOwnControls[] = {
+    "\"BilliardStickController\"",  // the cue is launched by releasing the finger anywhere
+};
+
+bool HasOwnControl(const std::string& text) {
+  for (const char* control : kOwnControls)
+    if (text.find(control) != std::string::npos) return true;
+  return false;
+}
+
 TEST_F(ArmLevelsTest, EveryLevelIsPlayedWithTheArmNotByDraggingItsObjects) {
   for (const std::string& level : Levels()) {
     SCOPED_TRACE(level);
     const std::string text = SceneText(level);
-    EXPECT_NE(text.find("\"templates/Arm.json\""), std::string::npos);
+    if (!HasOwnControl(text)) {
+      EXPECT_NE(text.find("\"templates/Arm.json\""), std::string::npos);
+    }
     for (const char* pointer : {"\"PointerDrag\"", "\"TapImpulse\"", "\"PointerStretch\""})
       EXPECT_EQ(text.find(pointer), std::string::npos) << pointer;
   }
