@@ -40,7 +40,8 @@ TEST_F(MiniGameLevelsTest, EachIsWonByItsScript) {
   }
 }
 
-// The losing scripts live beside this test: a wrong first cut, and the hand pulled away.
+// The losing scripts live beside this test: the bomb left to count out after one cut, and the
+// hand pulled away from the ball.
 TEST_F(MiniGameLevelsTest, TheBombAndTheKeepUpBallAreLostByPlayingThemBadly) {
   const std::filesystem::path losing = std::filesystem::path(STRETCHY_SOURCE_DIR) / "tests/content/losing";
   for (const char* scene : {"Level 21", "Level 22"}) {
