@@ -14,18 +14,7 @@ namespace {
 
 class ArmLevelsTest : public ContentFixture {
  protected:
-  // Loads the level alone and starts play, as the game does once its intro is over.
-  LevelManager* Start(const std::string& scene) {
-    const int index = eng::SceneManager::GetBuildIndexByScenePath("scenes/" + scene + ".json");
-    EXPECT_GE(index, 2) << scene << " is in the build list";
-    if (index < 2) return nullptr;
-    eng::SceneManager::LoadScene(index);
-    Step(2);
-    LevelManager* lm = LevelManager::Instance();
-    EXPECT_NE(lm, nullptr);
-    if (lm) lm->StartLevel();
-    return lm;
-  }
+  LevelManager* Start(const std::string& scene) { return StartLevelAlone(scene); }
 
   // Plays the script from the start of the level until the level is decided or `seconds` more
   // than the script have passed; the level's result.

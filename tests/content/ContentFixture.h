@@ -16,7 +16,9 @@
 #include "engine/serialize/SceneFile.h"
 #include "engine/serialize/Template.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/game/GameManager.h"
+#include "game/core/levelplay/LevelManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace stretchy::test {
@@ -60,6 +62,21 @@ class ContentFixture : public eng::test::EngineFixture {
     eng::SceneManager::LoadSceneAsync(0);
   }
   GameManager* Game() const { return GameManager::Instance(); }
+
+  // Loads one level alone and starts play, as the game does once its intro is over; presses on
+  // colliders reach the level through an event system, as under the main scene.
+  LevelManager* StartLevelAlone(const std::string& scene) {
+    const int index = eng::SceneManager::GetBuildIndexByScenePath("scenes/" + scene + ".json");
+    EXPECT_GE(index, 2) << scene << " is in the build list";
+    if (index < 2) return nullptr;
+    eng::SceneManager::LoadScene(index);
+    eng::EventSystem::current();
+    Step(2);
+    LevelManager* lm = LevelManager::Instance();
+    EXPECT_NE(lm, nullptr);
+    if (lm) lm->StartLevel();
+    return lm;
+  }
 
   std::filesystem::path dir;
   eng::Ref<app::AutoPlayer> player;

@@ -19,6 +19,9 @@
 #include "game/level_components/events/CollisionEventMethod.h"
 #include "game/level_components/events/DestructibleTriggerObject.h"
 #include "game/level_components/events/OnTriggerImageFillByForce.h"
+#include "game/level_components/minigames/BombController.h"
+#include "game/level_components/minigames/TennisBallBounce.h"
+#include "game/level_components/minigames/WhackAMole.h"
 #include "game/util/FindObjectsOfType.h"
 #include "tests/content/ContentFixture.h"
 
@@ -116,7 +119,9 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
     EXPECT_FALSE(lm->GetCurrentLevelDescription().empty());
     EXPECT_GE(lm->WinCondition(), 1);
     const int outcomes = CountAll<WinConditionObject>() + CountAll<WinScaleCondition>() + CountAll<CountDownToWin>() +
-                         CountAll<CountdownGameResult>() + CountAll<OnTriggerImageFillByForce>() + OutcomeCalls(i);
+                         CountAll<CountdownGameResult>() + CountAll<OnTriggerImageFillByForce>() +
+                         CountAll<WhackAMole>() + CountAll<BombController>() + CountAll<TennisBallBounce>() +
+                         OutcomeCalls(i);
     EXPECT_GT(outcomes, 0) << "some outcome component or event-list call can count a success";
     EXPECT_GT(CollisionSoundComponents(), 0) << "something in the level sounds when it is hit";
   }
