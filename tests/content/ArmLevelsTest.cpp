@@ -69,7 +69,7 @@ TEST_F(ArmLevelsTest, EachIsWonByItsScriptAndNotByWaiting) {
 TEST_F(ArmLevelsTest, TheLosingScriptsLose) {
   // Each with the seconds its countdown may still need after the script.
   const std::pair<const char*, double> losing[] = {
-      {"Level 4", 2.0}, {"Level 5", 8.0}, {"Level 12", 8.0}, {"Level 16", 2.0}};
+      {"Level 4", 2.0}, {"Level 5", 8.0}, {"Level 12", 8.0}, {"Level 16", 2.0}, {"Level 27", 2.0}};
   for (const auto& [level, wait] : losing) {
     SCOPED_TRACE(level);
     auto script = eng::InputScript::Load(ContentDir() / "autoplay" / (std::string(level) + " lose.json"));
