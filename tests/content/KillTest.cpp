@@ -128,7 +128,7 @@ TEST(KillTest, RandomKillsAcrossFiftyRunsLoseNoStoredWrite) {
     for (int left = last - first; left > 0 && Clock::now() < deadline;) {
       for (int i = first; i < last; ++i)
         if (!runs[i].done && Tick(runs[i])) --left;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     for (int i = first; i < last; ++i) {
       if (!runs[i].done) kill(runs[i].pid, SIGKILL), waitpid(runs[i].pid, nullptr, 0);
