@@ -25,6 +25,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
 
 namespace {
@@ -257,11 +258,13 @@ BENCHMARK(BM_ParticlesCollide)->Unit(benchmark::kMicrosecond);
 // A level designer's pile: N boxes dropped into one spot, all overlapping, run as a window runs
 // its frames: each frame's delta is the time the previous frame took, at least 1/60 s (the engine
 // caps it).
-// Reports wall time per frame and fixed steps per frame over the first frames of the pile.
+// Reports wall time per frame and fixed steps per frame over the first frames of the pile, and
+// (untimed) the seconds that tearing the world down takes afterwards.
 void BM_PiledBodiesWindowLoop(benchmark::State& state) {
   const int bodies = static_cast<int>(state.range(0));
+  const bool budget = state.range(1) != 0;  // 0: steps run without a wall-time budget
   constexpr int kFrames = 20;
-  double steps = 0, frames = 0;
+  double steps = 0, frames = 0, teardown = 0;
   for (auto _ : state) {
     state.PauseTiming();
     eng::World::Reset();
@@ -274,6 +277,7 @@ void BM_PiledBodiesWindowLoop(benchmark::State& state) {
       box->AddComponent<eng::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
       box->AddComponent<eng::Rigidbody>();
     }
+    if (!budget) eng::Time::SetFixedStepsBudget(1e9);
     eng::World::Get().Frame(0.0f);
     const int64_t before = eng::PhysicsWorld::Get().stepCount();
     state.ResumeTiming();
@@ -287,14 +291,17 @@ void BM_PiledBodiesWindowLoop(benchmark::State& state) {
     state.PauseTiming();
     steps += static_cast<double>(eng::PhysicsWorld::Get().stepCount() - before);
     frames += kFrames;
-    eng::World::Reset();
+    auto resetStart = std::chrono::steady_clock::now();
+    eng::World::Reset();  // what leaving the level costs
+    teardown += std::chrono::duration<double>(std::chrono::steady_clock::now() - resetStart).count();
     state.ResumeTiming();
   }
   state.counters["ms_per_frame"] =
       benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["steps_per_frame"] = steps / frames;
+  state.counters["teardown_s"] = teardown / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PiledBodiesWindowLoop)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+BENCHMARK(BM_PiledBodiesWindowLoop)->ArgsProduct({{500, 2000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -472,17 +472,16 @@ void World::RunStarts() {
   --walkDepth_;
 }
 
-// Wall time the fixed steps of one frame may take. Past it the frame stops stepping and game
-// time falls behind real time: slow steps would otherwise make long frames, long frames more
-// steps, and the game would spiral down to a step count it can never catch up with.
-constexpr double kFixedStepsBudgetSeconds = 0.1;
+// Past the wall-time budget a frame stops stepping and game time falls behind real time: slow
+// steps would otherwise make long frames, long frames more steps, and the game would spiral
+// down to a step count it can never catch up with.
 constexpr int kOverBudgetReportEvery = 300;
 
 void World::ReportSlowFixedSteps(double seconds, int steps, int skipped) {
   if (overBudgetFrames_++ % kOverBudgetReportEvery != 0) return;
   Debug::LogWarning("PHYSICS: the fixed steps of frame " + std::to_string(Time::frameCount()) + " took " +
                     std::to_string(static_cast<int>(seconds * 1000.0)) + " ms for " + std::to_string(steps) +
-                    " steps (budget " + std::to_string(static_cast<int>(kFixedStepsBudgetSeconds * 1000.0)) +
+                    " steps (budget " + std::to_string(static_cast<int>(Time::fixedStepsBudget() * 1000.0)) +
                     " ms); " + std::to_string(skipped) + " steps skipped, " + std::to_string(overBudgetFrames_) +
                     " frames over budget so far");
 }
@@ -503,7 +502,7 @@ void World::RunFixedSteps(float scaledDelta) {
     RunOneFixedStep();
     ++steps;
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (spent > kFixedStepsBudgetSeconds) {
+    if (spent > t.fixedStepsBudget) {
       const int skipped = static_cast<int>((fixedAccumulator_ + 1e-7) / t.fixedDelta);
       fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(t.fixedDelta));
       ReportSlowFixedSteps(spent, steps, skipped);
