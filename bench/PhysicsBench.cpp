@@ -8,7 +8,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/MonoBehaviour.h"
+#include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
 
 namespace {
@@ -251,5 +254,54 @@ void BM_ParticlesCollide(benchmark::State& state) {
   eng::World::Reset();
 }
 BENCHMARK(BM_ParticlesCollide)->Unit(benchmark::kMicrosecond);
+
+// A level designer's pile: N boxes dropped into one spot, all overlapping, run as a window runs
+// its frames: each frame's delta is the time the previous frame took, at least 1/60 s (the engine
+// caps it).
+// Reports wall time per frame and fixed steps per frame over the first frames of the pile, and
+// (untimed) the seconds that tearing the world down takes afterwards.
+void BM_PiledBodiesWindowLoop(benchmark::State& state) {
+  const int bodies = static_cast<int>(state.range(0));
+  const bool budget = state.range(1) != 0;  // 0: steps run without a wall-time budget
+  constexpr int kFrames = 20;
+  double steps = 0, frames = 0, teardown = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    eng::World::Reset();
+    eng::GameObject* ground = eng::GameObject::Create("Ground");
+    ground->transform()->SetPosition({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<eng::BoxCollider>()->SetSize({100.0f, 1.0f, 100.0f});
+    for (int i = 0; i < bodies; ++i) {
+      eng::GameObject* box = eng::GameObject::Create("Box");
+      box->transform()->SetPosition({0.01f * static_cast<float>(i % 7), 1.0f + 0.001f * static_cast<float>(i), 0.0f});
+      box->AddComponent<eng::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
+      box->AddComponent<eng::Rigidbody>();
+    }
+    if (!budget) eng::Time::SetFixedStepsBudget(1e9);
+    eng::World::Get().Frame(0.0f);
+    const int64_t before = eng::PhysicsWorld::Get().stepCount();
+    state.ResumeTiming();
+    float delta = 1.0f / 60.0f;
+    for (int f = 0; f < kFrames; ++f) {
+      auto start = std::chrono::steady_clock::now();
+      eng::World::Get().Frame(delta);
+      // A vsynced window never runs faster than 60 Hz.
+      delta = std::max(1.0f / 60.0f, std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.PauseTiming();
+    steps += static_cast<double>(eng::PhysicsWorld::Get().stepCount() - before);
+    frames += kFrames;
+    auto resetStart = std::chrono::steady_clock::now();
+    eng::World::Reset();  // what leaving the level costs
+    teardown += std::chrono::duration<double>(std::chrono::steady_clock::now() - resetStart).count();
+    state.ResumeTiming();
+  }
+  state.counters["ms_per_frame"] =
+      benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["steps_per_frame"] = steps / frames;
+  state.counters["teardown_s"] = teardown / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PiledBodiesWindowLoop)->ArgsProduct({{500, 2000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

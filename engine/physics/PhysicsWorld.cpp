@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Scene.h"
 #include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
 
@@ -275,6 +276,7 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
   rb->world_ = this;
   nestingDirty_ = true;
   bodies_.push_back(rb);
+  ReportBodyCount(rb->gameObject()->scene());
   // Colliders already in the world whose nearest body is now this one move into it.
   for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>()) {
     if (c->world_ != this || c->body_ == rb || c->IsController() || FindOwner(c) != rb) continue;
@@ -287,6 +289,20 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
     rb->AttachCollider(c);
   }
   rb->Rebuild();
+}
+
+// Overlapping bodies cost a contact pair each with every other: a pile of thousands makes every
+// step take a tenth of a second or more. Said once each time the count passes the mark.
+void PhysicsWorld::ReportBodyCount(const Scene* scene) {
+  if (bodies_.size() < kManyBodies) {
+    if (bodies_.size() < kManyBodies / 2) warnedManyBodies_ = false;
+    return;
+  }
+  if (warnedManyBodies_) return;
+  warnedManyBodies_ = true;
+  Debug::LogWarning("PHYSICS: " + std::to_string(bodies_.size()) + " rigid bodies in the scene '" +
+                    (scene ? scene->name() : std::string()) + "' (more than " + std::to_string(kManyBodies) +
+                    " make physics steps slow, most of all when they overlap)");
 }
 
 void PhysicsWorld::UnregisterBody(Rigidbody* rb) {

@@ -24,6 +24,7 @@ class Collider;
 class ContactPump;
 class Joint;
 class Rigidbody;
+class Scene;
 
 class PhysicsWorld final : public EngineSystem {
  public:
@@ -62,6 +63,9 @@ class PhysicsWorld final : public EngineSystem {
   void SyncTransforms();
   // Drops existing pairs the collision matrix no longer allows (after a matrix change).
   void RefilterPairs();
+
+  // A scene with more rigid bodies than this is reported when it passes the mark.
+  static constexpr size_t kManyBodies = 1000;
 
   // ---- facts for tests and tools ----
   int64_t stepCount() const { return stepCount_; }
@@ -105,6 +109,7 @@ class PhysicsWorld final : public EngineSystem {
   void BreakJoints();
   void CheckOwners();
   void RefreshNesting();
+  void ReportBodyCount(const Scene* scene);
 
   std::unique_ptr<Bullet> bt_;
   std::unique_ptr<ContactPump> pump_;
@@ -120,6 +125,7 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Joint*> joints_;
   std::vector<Rigidbody*> nested_;  // bodies under other bodies, parents before children
   bool nestingDirty_ = true;
+  bool warnedManyBodies_ = false;
 };
 
 }  // namespace eng

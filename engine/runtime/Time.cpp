@@ -14,4 +14,12 @@ void Time::SetTimeScale(float scale) {
   s_.timeScale = scale;
 }
 
+void Time::SetFixedStepsBudget(double seconds) {
+  if (!(seconds > 0.0)) {
+    Debug::LogError("RUNTIME: fixed-step budget " + std::to_string(seconds) + " s refused; it must be above 0");
+    return;
+  }
+  s_.fixedStepsBudget = seconds;
+}
+
 }  // namespace eng

@@ -19,6 +19,9 @@ class Time {
   static float timeScale() { return s_.timeScale; }
   static void SetTimeScale(float scale);
   static float maximumDeltaTime() { return s_.maxDelta; }
+  // Wall time the fixed steps of one frame may take before the frame stops stepping (0.1 s).
+  static double fixedStepsBudget() { return s_.fixedStepsBudget; }
+  static void SetFixedStepsBudget(double seconds);
   static int64_t frameCount() { return s_.frame; }
   static float realtimeSinceStartup() { return static_cast<float>(s_.unscaledTime); }
   static bool inFixedTimeStep() { return s_.inFixed; }
@@ -34,6 +37,7 @@ class Time {
     float fixedDelta = 0.02f;
     float timeScale = 1.0f;
     float maxDelta = 0.3333333f;
+    double fixedStepsBudget = 0.1;
     int64_t frame = 0;
     bool inFixed = false;
   };

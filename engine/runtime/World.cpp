@@ -1,6 +1,8 @@
 #include "engine/runtime/World.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <exception>
 
 #include "engine/runtime/Debug.h"
@@ -470,10 +472,26 @@ void World::RunStarts() {
   --walkDepth_;
 }
 
+// Past the wall-time budget a frame stops stepping and game time falls behind real time: slow
+// steps would otherwise make long frames, long frames more steps, and the game would spiral
+// down to a step count it can never catch up with.
+constexpr int kOverBudgetReportEvery = 300;
+
+void World::ReportSlowFixedSteps(double seconds, int steps, int skipped) {
+  if (overBudgetFrames_++ % kOverBudgetReportEvery != 0) return;
+  Debug::LogWarning("PHYSICS: the fixed steps of frame " + std::to_string(Time::frameCount()) + " took " +
+                    std::to_string(static_cast<int>(seconds * 1000.0)) + " ms for " + std::to_string(steps) +
+                    " steps (budget " + std::to_string(static_cast<int>(Time::fixedStepsBudget() * 1000.0)) +
+                    " ms); " + std::to_string(skipped) + " steps skipped, " + std::to_string(overBudgetFrames_) +
+                    " frames over budget so far");
+}
+
 void World::RunFixedSteps(float scaledDelta) {
   auto& t = Time::s_;
   fixedAccumulator_ += scaledDelta;
   double budget = t.maxDelta + 1e-6;
+  const auto start = std::chrono::steady_clock::now();
+  int steps = 0;
   while (fixedAccumulator_ + 1e-7 >= t.fixedDelta) {
     if (budget < t.fixedDelta) {
       fixedAccumulator_ = 0.0;  // the world fell behind; drop the rest rather than spiral
@@ -481,20 +499,33 @@ void World::RunFixedSteps(float scaledDelta) {
     }
     budget -= t.fixedDelta;
     fixedAccumulator_ -= t.fixedDelta;
-    t.fixedTime += t.fixedDelta;
-    t.inFixed = true;
-    ++walkDepth_;
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-      MonoBehaviour* b = behaviours_[i];
-      if (b && b->started_ && b->isActiveAndEnabled()) Guarded([&] { b->FixedUpdate(); });
+    RunOneFixedStep();
+    ++steps;
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (spent > t.fixedStepsBudget) {
+      const int skipped = static_cast<int>((fixedAccumulator_ + 1e-7) / t.fixedDelta);
+      fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(t.fixedDelta));
+      ReportSlowFixedSteps(spent, steps, skipped);
+      break;
     }
-    --walkDepth_;
-    ForEachSystem([&](EngineSystem& s) { s.OnFixedStep(t.fixedDelta); });
-    ForEachSystem([&](EngineSystem& s) { s.OnAfterFixedStep(t.fixedDelta); });
-    ++fixedStepIndex_;
-    ResumeCoroutines(WaitKind::FixedUpdate);
-    t.inFixed = false;
   }
+}
+
+void World::RunOneFixedStep() {
+  auto& t = Time::s_;
+  t.fixedTime += t.fixedDelta;
+  t.inFixed = true;
+  ++walkDepth_;
+  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    MonoBehaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) Guarded([&] { b->FixedUpdate(); });
+  }
+  --walkDepth_;
+  ForEachSystem([&](EngineSystem& s) { s.OnFixedStep(t.fixedDelta); });
+  ForEachSystem([&](EngineSystem& s) { s.OnAfterFixedStep(t.fixedDelta); });
+  ++fixedStepIndex_;
+  ResumeCoroutines(WaitKind::FixedUpdate);
+  t.inFixed = false;
 }
 
 void World::RunUpdates() {

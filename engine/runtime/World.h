@@ -153,6 +153,8 @@ class World {
   void RunPendingSceneOps();
   void RunStarts();
   void RunFixedSteps(float scaledDelta);
+  void RunOneFixedStep();
+  void ReportSlowFixedSteps(double seconds, int steps, int skipped);
   void RunUpdates();
   void RunLateUpdates();
   void ResumeCoroutines(WaitKind phase);
@@ -182,6 +184,7 @@ class World {
   uint64_t nextCoroutineId_ = 1;
   int64_t fixedStepIndex_ = 0;
   double fixedAccumulator_ = 0.0;
+  int64_t overBudgetFrames_ = 0;
   bool listsDirty_ = false;
   bool resetting_ = false;
 

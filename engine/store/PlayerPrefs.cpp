@@ -91,17 +91,29 @@ bool SyncKey(Store& s, const std::string& key, std::string& error) {
                               : s.database->Write(key, it->second, error);
 }
 
+// On a full disk the log is what grows: folding it into the database frees room for the write.
+template <typename Write>
+bool WithCheckpoint(Store& s, std::string& error, Write write) {
+  if (write(error)) return true;
+  std::string ignored;
+  return s.database->Checkpoint(ignored) && write(error);
+}
+
+bool SyncWithCheckpoint(Store& s, const std::string& key, std::string& error) {
+  return WithCheckpoint(s, error, [&](std::string& e) { return SyncKey(s, key, e); });
+}
+
 // Brings the file up to date with every change that failed before; stops at the first failure.
 bool FlushPending(Store& s) {
   std::string error;
   if (s.pendingDeleteAll) {
-    bool ok = s.database->DeleteAll(error);
+    bool ok = WithCheckpoint(s, error, [&](std::string& e) { return s.database->DeleteAll(e); });
     ReportWrite(s, ok, "the deletion of all keys", error);
     if (!ok) return false;
     s.pendingDeleteAll = false;
   }
   for (auto it = s.pendingKeys.begin(); it != s.pendingKeys.end();) {
-    bool ok = SyncKey(s, *it, error);
+    bool ok = SyncWithCheckpoint(s, *it, error);
     ReportWrite(s, ok, "key '" + *it + "'", error);
     if (!ok) return false;
     it = s.pendingKeys.erase(it);
@@ -118,7 +130,7 @@ void Persist(Store& s, const std::string& key) {
     return;
   }
   std::string error;
-  bool ok = SyncKey(s, key, error);
+  bool ok = SyncWithCheckpoint(s, key, error);
   if (!ok) s.pendingKeys.insert(key);
   ReportWrite(s, ok, "key '" + key + "'", error);
 }
@@ -143,7 +155,22 @@ T Get(const std::string& key, const T& defaultValue) {
 // ---------------------------------------------------------------------------------------------
 // Opening, closing, moving broken files aside
 
+// The last chance for writes that failed: whatever still cannot be stored is named in the log.
+void FlushBeforeClose(Store& s) {
+  if (!s.database || (s.pendingKeys.empty() && !s.pendingDeleteAll)) return;
+  if (FlushPending(s)) return;
+  std::string keys;
+  int listed = 0;
+  for (const auto& key : s.pendingKeys)
+    if (listed++ < 10) keys += (keys.empty() ? "'" : ", '") + key + "'";
+  if (s.pendingKeys.size() > 10) keys += " and " + std::to_string(s.pendingKeys.size() - 10) + " more";
+  Debug::LogError("STORE: closing " + s.path.string() + " with changes that could not be saved" +
+                  (s.pendingDeleteAll ? " (the deletion of all keys)" : "") +
+                  (keys.empty() ? "" : ": " + keys) + "; they are lost");
+}
+
 void CloseLocked(Store& s) {
+  FlushBeforeClose(s);
   s.database.reset();
   s.values.clear();
   s.pendingKeys.clear();
@@ -205,6 +232,21 @@ bool FallBackToMemory(Store& s, const std::string& why) {
   return false;
 }
 
+// A healthy store that cannot take writes (read-only folder, full disk, a journal name taken):
+// play goes on with its values rather than from scratch.
+bool ReadWithoutWriting(Store& s, const fs::path& file, const std::string& why) {
+  PrefsTable rows;
+  std::string error;
+  if (!PrefsDatabase::ReadOnly(file, rows, error))
+    return FallBackToMemory(s, "cannot open " + file.string() + " for writing (" + why +
+                                   ") nor read it (" + error + ")");
+  s.values = std::move(rows);
+  Debug::LogWarning("STORE: cannot open " + file.string() + " for writing (" + why +
+                    "); its values are loaded, but changes made in this run will not be kept");
+  s.mode = Mode::Memory;
+  return false;
+}
+
 bool OpenLocked(Store& s, const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
@@ -225,21 +267,15 @@ bool OpenLocked(Store& s, const fs::path& file) {
     result = PrefsDatabase::Open(file, rows);
   }
 
-  switch (result.status) {
-    case PrefsDatabase::Status::Ok:
-      s.database = std::move(result.database);
-      s.values = std::move(rows);
-      s.path = file;
-      s.mode = Mode::Database;
-      return true;
-    case PrefsDatabase::Status::ReadOnly:
-      s.values = std::move(rows);
-      return FallBackToMemory(s, file.string() + " is read-only; its values are loaded but "
-                                                 "changes are not saved");
-    default:
-      return FallBackToMemory(s, "cannot open a store at " + file.string() + " (" +
-                                     result.error + ")");
+  if (result.status == PrefsDatabase::Status::Ok) {
+    s.database = std::move(result.database);
+    s.values = std::move(rows);
+    s.path = file;
+    s.mode = Mode::Database;
+    return true;
   }
+  if (Exists(file)) return ReadWithoutWriting(s, file, result.error);
+  return FallBackToMemory(s, "cannot open a store at " + file.string() + " (" + result.error + ")");
 }
 
 }  // namespace

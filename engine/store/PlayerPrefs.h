@@ -7,8 +7,13 @@
 // the last few writes, but never leaves a half-written store.
 //
 // A key holds one typed value: reading it as another type gives the default, and setting it with
-// another type replaces it. A file that cannot be read is moved aside (kept, never deleted) and
-// a fresh store is used; if no file can be made at all, values live in memory for this run.
+// another type replaces it. A file SQLite finds corrupt or not a database is moved aside (kept,
+// never deleted) and a fresh store is used. A healthy file that cannot be opened for writing
+// (read-only folder, full disk) is read, and this run's changes live in memory only; if no file
+// can be made at all, values live in memory for this run.
+//
+// A write that fails (a full disk) stays in memory and is retried, after a checkpoint of the log,
+// with later writes, on Save and on Close; what Close still cannot store is logged as lost.
 //
 // Meant for the main thread. Calls from other threads are serialized rather than undefined.
 #include <filesystem>
@@ -21,6 +26,7 @@ class PlayerPrefs {
   // Opens (or creates, with its folders) the store at `dbFile`, closing any open one first.
   // Returns false only when the store ends up in memory (no usable file could be made).
   static bool Open(const std::filesystem::path& dbFile);
+  // Makes a last attempt at writes that failed before.
   static void Close();
   // True while a database file backs the store.
   static bool IsOpen();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdlib.h>
 
 #include "engine/runtime/Debug.h"
 
@@ -23,6 +24,8 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+// A checkpoint leaves the log at most this long, so one busy stretch does not keep its size.
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=65536";
 constexpr int kMaxBadRowsLogged = 10;
 
 // ---------------------------------------------------------------------------------------------
@@ -125,15 +128,18 @@ int LoadRows(sqlite3* db, const std::filesystem::path& file, PrefsTable& rows) {
 // Opening
 
 // Which failures mean "this file is no use" (move it aside) and which may pass or are not the
-// file's fault (keep it where it is).
-PrefsDatabase::Status Classify(int rc) {
+// file's fault (keep it where it is). `schema` is set once the file's own tables are being read:
+// only there does our fixed SQL fail with a plain error, on a foreign schema. Failing to open the
+// journal files (a read-only folder, a full disk, a directory in their place) says nothing about
+// the database itself.
+PrefsDatabase::Status Classify(int rc, bool schema) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
-    case SQLITE_ERROR:  // our fixed SQL only fails this way on a foreign schema
-    case SQLITE_CANTOPEN:
       return PrefsDatabase::Status::Broken;
+    case SQLITE_ERROR:
+      return schema ? PrefsDatabase::Status::Broken : PrefsDatabase::Status::Failed;
     default:
       return PrefsDatabase::Status::Failed;
   }
@@ -149,11 +155,13 @@ int CheckIntegrity(sqlite3* db, std::string& error) {
   return rc;
 }
 
-void UseWal(sqlite3* db, const std::filesystem::path& file) {
+int UseWal(sqlite3* db, const std::filesystem::path& file) {
   std::string mode;
-  if (Exec(db, "PRAGMA journal_mode=WAL", &mode) == SQLITE_OK && mode != "wal")
+  int rc = Exec(db, "PRAGMA journal_mode=WAL", &mode);
+  if (rc == SQLITE_OK && mode != "wal")
     Debug::LogWarning("STORE: " + file.string() + ": WAL journal not available (journal is '" +
                       mode + "'); writes are still committed one at a time");
+  return rc;
 }
 
 }  // namespace
@@ -171,7 +179,7 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
     std::string error = Message(db, rc);
     sqlite3_close_v2(db);
     bool existed = std::filesystem::exists(status);
-    return {existed ? Classify(rc) : Status::Failed, error, nullptr};
+    return {existed ? Classify(rc, false) : Status::Failed, error, nullptr};
   }
   std::unique_ptr<PrefsDatabase> self(new PrefsDatabase(db));
   sqlite3_busy_timeout(db, 2000);  // another copy of the game on the same folder
@@ -179,10 +187,12 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
 
   std::string error;
   if (!readOnly) {
-    UseWal(db, file);
-    rc = Exec(db, "PRAGMA synchronous=NORMAL");
+    rc = UseWal(db, file);
+    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=NORMAL");
+    if (rc == SQLITE_OK) rc = Exec(db, kJournalSizeLimit);
     if (rc == SQLITE_OK) rc = Exec(db, kCreateTable);
   }
+  bool schema = rc == SQLITE_OK;
   if (rc == SQLITE_OK) rc = CheckIntegrity(db, error);
   if (rc == SQLITE_OK && !readOnly) rc = self->Prepare();
   if (rc == SQLITE_OK) rc = LoadRows(db, file, rows);
@@ -192,10 +202,73 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& file,
     // Leave a broken file exactly as found: no checkpoint, no WAL clean-up on close.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     rows.clear();
-    return {Classify(rc), error, nullptr};
+    return {Classify(rc, schema), error, nullptr};
   }
   if (readOnly) return {Status::ReadOnly, "the file is read-only", nullptr};
   return {Status::Ok, "", std::move(self)};
+}
+
+namespace {
+
+bool LoadOpened(sqlite3* db, const std::filesystem::path& file, PrefsTable& rows,
+                std::string& error) {
+  int rc = CheckIntegrity(db, error);
+  if (rc == SQLITE_OK) rc = LoadRows(db, file, rows);
+  if (rc != SQLITE_OK) {
+    if (error.empty()) error = Message(db, rc);
+    rows.clear();
+  }
+  return rc == SQLITE_OK;
+}
+
+bool LoadWith(const std::filesystem::path& file, int flags, PrefsTable& rows, std::string& error) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  bool ok = rc == SQLITE_OK;
+  if (ok) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ok = LoadOpened(db, file, rows, error);
+  } else {
+    error = Message(db, rc);
+  }
+  sqlite3_close_v2(db);
+  return ok;
+}
+
+// The copy lives in the temp folder, which may be on another disk than the data folder.
+bool LoadCopy(const std::filesystem::path& file, PrefsTable& rows, std::string& error) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "stretchy-prefs-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    error = "no temp folder for a copy";
+    return false;
+  }
+  fs::path dir = pattern;
+  fs::path copy = dir / "prefs.sqlite";
+  std::error_code ec;
+  fs::copy_file(file, copy, ec);
+  fs::path wal = file.string() + "-wal";
+  std::error_code absent;  // no log is the usual case after a clean close
+  if (!ec && fs::is_regular_file(wal, absent)) fs::copy_file(wal, copy.string() + "-wal", ec);
+  bool ok = false;
+  if (ec)
+    error = "copying it: " + ec.message();
+  else
+    ok = LoadWith(copy, SQLITE_OPEN_READWRITE, rows, error);
+  fs::remove_all(dir, ec);
+  return ok;
+}
+
+}  // namespace
+
+bool PrefsDatabase::ReadOnly(const std::filesystem::path& file, PrefsTable& rows,
+                             std::string& error) {
+  if (LoadWith(file, SQLITE_OPEN_READONLY, rows, error)) return true;
+  std::string direct = error;
+  error.clear();
+  if (LoadCopy(file, rows, error)) return true;
+  error = direct + "; " + error;
+  return false;
 }
 
 PrefsDatabase::~PrefsDatabase() {
@@ -247,5 +320,11 @@ bool PrefsDatabase::Delete(const std::string& key, std::string& error) {
 }
 
 bool PrefsDatabase::DeleteAll(std::string& error) { return Run(deleteAll_, error); }
+
+bool PrefsDatabase::Checkpoint(std::string& error) {
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) error = Message(db_, rc);
+  return rc == SQLITE_OK;
+}
 
 }  // namespace eng

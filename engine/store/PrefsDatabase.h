@@ -35,6 +35,10 @@ class PrefsDatabase {
   // does not match its type are logged and left out (and left untouched in the file).
   static OpenResult Open(const std::filesystem::path& file, PrefsTable& rows);
 
+  // Loads every readable row of `file` without writing to it or beside it: a read-only open, or
+  // else a private copy of the file and its log. For a store that cannot be opened for writing.
+  static bool ReadOnly(const std::filesystem::path& file, PrefsTable& rows, std::string& error);
+
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
@@ -43,6 +47,8 @@ class PrefsDatabase {
   bool Write(const std::string& key, const PrefsValue& value, std::string& error);
   bool Delete(const std::string& key, std::string& error);
   bool DeleteAll(std::string& error);
+  // Moves the log into the database and truncates it: frees the space a full disk needs.
+  bool Checkpoint(std::string& error);
 
  private:
   explicit PrefsDatabase(sqlite3* db) : db_(db) {}

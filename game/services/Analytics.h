@@ -1,6 +1,9 @@
 #pragma once
-// The game's analytics events and user properties. Every call is dropped unless the start-up
-// service has initialised the platform (GameService::ServicesInitialized).
+// The game's analytics events and user properties. Calls made before the start-up service has
+// initialised the platform (GameService::ServicesInitialized) wait in a bounded queue, oldest
+// dropped first, and go out in order once it has (Flush, or the next call).
+#include <cstddef>
+#include <functional>
 #include <string>
 
 class Analytics {
@@ -26,6 +29,14 @@ class Analytics {
   // "{0:000}": at least three digits, the sign in front ("-05" becomes "-005").
   static std::string Padded(int value);
 
+  // Sends what waited for the services; does nothing until they are ready.
+  static void Flush();
+  static size_t QueuedCount();
+  static void ResetState();
+  static constexpr size_t kMaxQueued = 256;
+
  private:
   static bool Ready();
+  static void Send(std::function<void()> call);
+  static void SendOnce(const std::string& event, const char* flag, const char* after = nullptr);
 };

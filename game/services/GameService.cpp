@@ -9,6 +9,7 @@
 #include "game/core/game/GameManager.h"
 #include "game/core/progression/IDataLevel.h"
 #include "game/core/progression/LevelType.h"
+#include "game/services/Analytics.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/NimbusConfig.h"
 #include "game/services/NimbusRemoteConfig.h"
@@ -74,6 +75,7 @@ void GameService::InitializeFirebase() {
     analytics.SetUserProperty("current_level", ProgressText(*record));
     analytics.SetSessionTimeoutDuration(std::chrono::minutes(30));
     AnalyticsRevenueAds::Init();
+    Analytics::Flush();
   } catch (const std::exception& e) {
     eng::Debug::LogError(std::string("Analytics initialization failed: ") + e.what());
     ServicesInitialized = false;

@@ -6,6 +6,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 
@@ -119,6 +120,17 @@ TEST_F(PhysicsFixture, IgnoredLayersPassThroughEachOther) {
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
   Steps(30);
   EXPECT_LT(box->transform()->position().y, -0.5f) << "fell through the ground";
+}
+
+TEST_F(PhysicsFixture, APileOfTooManyBodiesIsReportedOnce) {
+  for (size_t i = 0; i <= PhysicsWorld::kManyBodies + 10; ++i) {
+    GameObject* go = GameObject::Create("Body");
+    go->transform()->SetPosition({static_cast<float>(i % 40) * 2.0f, 1.0f, static_cast<float>(i / 40) * 2.0f});
+    go->AddComponent<SphereCollider>();
+    go->AddComponent<Rigidbody>();
+  }
+  EXPECT_EQ(log.Count(LogType::Warning), 1) << log.Dump();
+  EXPECT_TRUE(log.Contains(LogType::Warning, "PHYSICS: " + std::to_string(PhysicsWorld::kManyBodies) + " rigid bodies"));
 }
 
 }  // namespace

@@ -9,16 +9,34 @@ namespace {
 using eng::PlayerPrefs;
 using AnalyticsTest = ServicesFixture;
 
-TEST_F(AnalyticsTest, EveryCallIsDroppedUntilTheServicesAreInitialised) {
+TEST_F(AnalyticsTest, CallsWaitForTheServicesAndGoOutInOrder) {
   Analytics::LogTapToPlay();  // no GameService at all
   GameService* s = AddGameService();
   Analytics::LogEndGameWin(3);  // the check has not answered yet
   Analytics::LogFirstLogJoystick();
+  Analytics::LogFirstLogJoystick();
+  Analytics::SetUserProperty("level_seen", "3");
   EXPECT_TRUE(analytics().Events().empty());
   EXPECT_EQ(PlayerPrefs::GetInt("first_use_joystik", 0), 0) << "the once-only flag is set only when sent";
   ASSERT_TRUE(Pump([&] { return s->ServicesInitialized; }));
+  // Sent when the services came up, without waiting for another call.
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"tap_to_play", "level_win_003", "first_use_joystik"}));
+  EXPECT_EQ(analytics().userProperty("level_seen"), "3");
+  EXPECT_EQ(PlayerPrefs::GetInt("first_use_joystik", 0), 1);
   Analytics::LogTapToPlay();
-  EXPECT_EQ(EventNames(), std::vector<std::string>{"tap_to_play"});
+  EXPECT_EQ(EventNames().back(), "tap_to_play");
+  EXPECT_EQ(Analytics::QueuedCount(), 0u);
+}
+
+TEST_F(AnalyticsTest, AFullQueueDropsTheOldestAndSaysHowMany) {
+  for (int level = 1; level <= static_cast<int>(Analytics::kMaxQueued) + 5; ++level) Analytics::LogEndGameWin(level);
+  EXPECT_EQ(Analytics::QueuedCount(), Analytics::kMaxQueued);
+  StartServices();
+  auto names = EventNames();
+  ASSERT_EQ(names.size(), Analytics::kMaxQueued);
+  EXPECT_EQ(names.front(), "level_win_006");
+  EXPECT_EQ(names.back(), "level_win_" + std::to_string(Analytics::kMaxQueued + 5));
+  EXPECT_TRUE(log.Contains(eng::LogType::Warning, "5 calls made before the services were ready were dropped")) << log.Dump();
 }
 
 TEST_F(AnalyticsTest, EventNamesAndParameters) {

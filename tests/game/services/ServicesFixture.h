@@ -6,6 +6,7 @@
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/game/GameManager.h"
 #include "game/core/progression/PegasusDataLevel.h"
+#include "game/services/Analytics.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/GameService.h"
 #include "game/services/NimbusRemoteConfig.h"
@@ -30,6 +31,7 @@ class ServicesFixture : public plat::test::PlatformFixture {
   static void ResetRun() {
     NimbusRemoteConfig::ResetState();
     AnalyticsRevenueAds::ResetState();
+    Analytics::ResetState();
     ServiceSettings::Reset();
     PlayerDataManager::SetDataLevel(nullptr);
   }
