@@ -277,7 +277,7 @@ void BM_PiledBodiesWindowLoop(benchmark::State& state) {
       box->AddComponent<eng::BoxCollider>()->SetSize({1.0f, 1.0f, 1.0f});
       box->AddComponent<eng::Rigidbody>();
     }
-    if (!budget) eng::Time::SetFixedStepsBudget(1e9);
+    eng::Time::SetFixedStepsBudget(budget ? 0.1 : 0.0);  // as a window sets it, or none
     eng::World::Get().Frame(0.0f);
     const int64_t before = eng::PhysicsWorld::Get().stepCount();
     state.ResumeTiming();

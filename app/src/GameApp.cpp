@@ -137,6 +137,9 @@ int GameApp::RunFrames() {
   const int total = untilLevels || untilScript ? 60 * 60 * 30 : options_.frames.value_or(windowed_ ? 0 : 300);
   const float fixedDt = 1.0f / static_cast<float>(options_.fps);
   const int every = std::max(1, total / 5);
+  // A window's frames follow the clock, so slow steps must not snowball; headless frames have a
+  // fixed length and keep every step.
+  eng::Time::SetFixedStepsBudget(windowed_ ? 0.1 : 0.0);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   for (int frame = 1; total == 0 || frame <= total; ++frame) {

@@ -15,8 +15,8 @@ void Time::SetTimeScale(float scale) {
 }
 
 void Time::SetFixedStepsBudget(double seconds) {
-  if (!(seconds > 0.0)) {
-    Debug::LogError("RUNTIME: fixed-step budget " + std::to_string(seconds) + " s refused; it must be above 0");
+  if (!(seconds >= 0.0)) {
+    Debug::LogError("RUNTIME: fixed-step budget " + std::to_string(seconds) + " s refused; it must be 0 (none) or more");
     return;
   }
   s_.fixedStepsBudget = seconds;

@@ -19,7 +19,9 @@ class Time {
   static float timeScale() { return s_.timeScale; }
   static void SetTimeScale(float scale);
   static float maximumDeltaTime() { return s_.maxDelta; }
-  // Wall time the fixed steps of one frame may take before the frame stops stepping (0.1 s).
+  // Wall time the fixed steps of one frame may take before the frame stops stepping; 0 (the
+  // default) is no budget, so runs with fixed frame lengths stay identical on any machine.
+  // Real-time loops (a window) set one so slow steps cannot snowball.
   static double fixedStepsBudget() { return s_.fixedStepsBudget; }
   static void SetFixedStepsBudget(double seconds);
   static int64_t frameCount() { return s_.frame; }
@@ -37,7 +39,7 @@ class Time {
     float fixedDelta = 0.02f;
     float timeScale = 1.0f;
     float maxDelta = 0.3333333f;
-    double fixedStepsBudget = 0.1;
+    double fixedStepsBudget = 0.0;
     int64_t frame = 0;
     bool inFixed = false;
   };

@@ -502,7 +502,7 @@ void World::RunFixedSteps(float scaledDelta) {
     RunOneFixedStep();
     ++steps;
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (spent > t.fixedStepsBudget) {
+    if (t.fixedStepsBudget > 0.0 && spent > t.fixedStepsBudget) {
       const int skipped = static_cast<int>((fixedAccumulator_ + 1e-7) / t.fixedDelta);
       fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(t.fixedDelta));
       ReportSlowFixedSteps(spent, steps, skipped);

@@ -19,6 +19,7 @@ struct SlowStep : MonoBehaviour {
 };
 
 TEST_F(FixedStepBudgetTest, ALongFrameOfSlowStepsStopsAtTheBudgetAndIsReported) {
+  Time::SetFixedStepsBudget(0.1);  // as a window's loop sets it
   auto* slow = GameObject::Create("Pile")->AddComponent<SlowStep>();
   Step(1, 0.0f);
   Step(1, 1.0f);  // a long frame: 0.333 s of game time, 16 steps due
@@ -28,6 +29,13 @@ TEST_F(FixedStepBudgetTest, ALongFrameOfSlowStepsStopsAtTheBudgetAndIsReported) 
   int before = slow->steps;
   Step(1, 0.02f);
   EXPECT_EQ(slow->steps - before, 1) << "the skipped steps are dropped, not carried";
+}
+
+TEST_F(FixedStepBudgetTest, WithoutABudgetEveryDueStepRunsHoweverSlow) {
+  auto* slow = GameObject::Create("Pile")->AddComponent<SlowStep>();
+  Step(1, 0.0f);
+  Step(1, 0.1f);  // five steps due, each slower than a frame
+  EXPECT_EQ(slow->steps, 5) << "fixed frame lengths must give the same steps on any machine";
 }
 
 }  // namespace
