@@ -2,9 +2,10 @@
 
 set(STRETCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
-# g++ 12 at -O3 reports std::string appends as overlapping memcpy (GCC bug 105329): noise, not ours.
+# g++ 12 at -O3 reports std::string appends as overlapping or oversized memcpy (GCC bug 105329;
+# inlining through a precompiled header brings out the second): noise, not ours.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND STRETCHY_WARNINGS -Wno-restrict)
+  list(APPEND STRETCHY_WARNINGS -Wno-restrict -Wno-stringop-overflow)
 endif()
 
 # Reflected classes register at static initialisation from the .cpp that holds their
