@@ -2,10 +2,9 @@
 
 set(STRETCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
-# g++ 12 at -O3 reports std::string appends as overlapping or oversized memcpy (GCC bug 105329;
-# inlining through a precompiled header brings out the second): noise, not ours.
+# g++ 12 at -O3 reports std::string appends as overlapping memcpy (GCC bug 105329): noise, not ours.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND STRETCHY_WARNINGS -Wno-restrict -Wno-stringop-overflow)
+  list(APPEND STRETCHY_WARNINGS -Wno-restrict)
 endif()
 
 # Reflected classes register at static initialisation from the .cpp that holds their
@@ -89,9 +88,6 @@ function(stretchy_test name)
   stretchy_link(${name} ${T_DEPS} stretchy_testkit GTest::gtest ${main} GTest::gmock Threads::Threads)
   target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  if(TARGET stretchy_test_pch)
-    target_precompile_headers(${name} REUSE_FROM stretchy_test_pch)
-  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()
