@@ -9,6 +9,7 @@
 #include "app/src/AutoPlayer.h"
 #include "app/src/DataFolders.h"
 #include "app/src/DemoScene.h"
+#include "app/src/ProductSettings.h"
 #include "app/src/RunScript.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
@@ -31,8 +32,9 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 void GameApp::Prepare() {
   auto dataDir = ResolveDataDir(options_.dataDir);
-  eng::Application::SetPersistentDataPath(dataDir);
-  eng::Application::SetContentPath(ResolveContentDir());
+  eng::ApplicationSettings settings = ProductSettings();
+  settings.persistentDataPath = dataDir;
+  eng::Application::Configure(settings);
   eng::Application::SetTargetFrameRate(options_.fps);
   eng::Random::InitState(options_.seed);
   eng::PlayerPrefs::Open(dataDir / "prefs.sqlite");

@@ -8,7 +8,7 @@
 #include "engine/net/WebRequestPool.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/MainThread.h"
-#include "stretchy/BuildInfo.h"
+#include "engine/runtime/Application.h"
 
 namespace eng {
 namespace {
@@ -68,7 +68,7 @@ struct WebTransfer {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Millis(req.connectTimeout_));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBytes_));
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Stretchy/" STRETCHY_VERSION);
+    if (!req.userAgent_.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, req.userAgent_.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WebTransfer::OnData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &WebTransfer::OnProgress);
@@ -149,6 +149,8 @@ void WebRequest::Send(Completion onDone) {
   ENG_ASSERT(!sent_, "NET: a WebRequest is sent once; make a new one to ask again");
   sent_ = true;
   onDone_ = std::move(onDone);
+  // Read here, on the main thread: the worker never touches the application's settings.
+  if (!Application::productName().empty()) userAgent_ = Application::productName() + "/" + Application::version();
   ++g_pending;
   // The jobs hold the request, so it lives until its completion has run on the main thread.
   std::shared_ptr<WebRequest> self = shared_from_this();

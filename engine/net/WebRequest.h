@@ -80,6 +80,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   Method method_;
   std::string url_;
   std::string postBody_;
+  std::string userAgent_;
   float timeout_ = kDefaultTimeout;
   float connectTimeout_ = kDefaultConnectTimeout;
   int maxRedirects_ = kDefaultMaxRedirects;

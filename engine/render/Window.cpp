@@ -33,7 +33,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
   std::unique_ptr<Window> w(new Window());
   w->hidden_ = o.hidden;
-  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+  const std::string& title = o.title.empty() ? Application::productName() : o.title;
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                 flags);
   if (!w->window_) {
     Debug::LogError(std::string("RENDER: window could not be made: ") + SDL_GetError());

@@ -21,7 +21,7 @@ namespace eng {
 struct WindowOptions {
   int width = 540;
   int height = 960;
-  std::string title = "Stretchy";
+  std::string title;  // empty: the product name
   bool hidden = false;
   bool resizable = true;
   bool vsync = true;

@@ -1,15 +1,20 @@
 #include "engine/runtime/Application.h"
 
+#include "engine/runtime/ApplicationSettings.h"
+
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/runtime/World.h"
-#include "stretchy/BuildInfo.h"
 
 namespace eng {
 namespace {
+// Until the product configures them: the system temp folder and ./content.
 struct AppState {
-  std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "stretchy";
-  std::filesystem::path contentPath = STRETCHY_SOURCE_DIR "/content";
+  std::string productName;
+  std::string identifier;
+  std::string version = "0.0.0";
+  std::filesystem::path dataPath = std::filesystem::temp_directory_path();
+  std::filesystem::path contentPath = "content";
   bool headless = false;
   bool quit = false;
   bool focused = true;
@@ -23,6 +28,15 @@ AppState& App() {
 }
 }  // namespace
 
+void Application::Configure(const ApplicationSettings& settings) {
+  AppState& s = App();
+  if (!settings.productName.empty()) s.productName = settings.productName;
+  if (!settings.identifier.empty()) s.identifier = settings.identifier;
+  if (!settings.version.empty()) s.version = settings.version;
+  if (!settings.persistentDataPath.empty()) s.dataPath = settings.persistentDataPath;
+  if (!settings.contentPath.empty()) s.contentPath = settings.contentPath;
+}
+
 const std::filesystem::path& Application::persistentDataPath() { return App().dataPath; }
 void Application::SetPersistentDataPath(const std::filesystem::path& path) { App().dataPath = path; }
 const std::filesystem::path& Application::contentPath() { return App().contentPath; }
@@ -30,8 +44,9 @@ void Application::SetContentPath(const std::filesystem::path& path) { App().cont
 
 bool Application::isHeadless() { return App().headless; }
 void Application::SetHeadless(bool headless) { App().headless = headless; }
-std::string Application::version() { return STRETCHY_VERSION; }
-std::string Application::identifier() { return "com.stretchy.game"; }
+const std::string& Application::productName() { return App().productName; }
+const std::string& Application::version() { return App().version; }
+const std::string& Application::identifier() { return App().identifier; }
 
 void Application::Quit() { App().quit = true; }
 bool Application::isQuitRequested() { return App().quit; }

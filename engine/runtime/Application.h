@@ -6,8 +6,13 @@
 
 namespace eng {
 
+struct ApplicationSettings;
+
 class Application {
  public:
+  // Sets every field the settings give; the rest keep their value.
+  static void Configure(const ApplicationSettings& settings);
+
   static const std::filesystem::path& persistentDataPath();
   static void SetPersistentDataPath(const std::filesystem::path& path);
   // The folder with build.json, scenes, templates and data assets.
@@ -16,9 +21,10 @@ class Application {
 
   static bool isHeadless();
   static void SetHeadless(bool headless);
-  static std::string version();
+  static const std::string& productName();
+  static const std::string& version();
   static std::string platform() { return "Linux"; }
-  static std::string identifier();
+  static const std::string& identifier();
 
   static void Quit();
   static bool isQuitRequested();

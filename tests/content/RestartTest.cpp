@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,18 +114,33 @@ class RestartTest : public ::testing::Test {
     root = fs::temp_directory_path() / ("stretchy-restart-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "data");
-    // The shipped content, except that the third level's script waits: the level stays in play
-    // for as long as it takes to kill the game in the middle of it.
+    // The shipped content, except that the third level's script is a named pipe: the game stops
+    // at the start of that level, reading it, until the test has killed it. However fast the
+    // build runs its frames, the kill finds the third level in play.
     idle = root / "content";
     fs::create_directories(idle / "autoplay");
     for (auto& e : fs::directory_iterator(ContentDir()))
       if (e.path().filename() != "autoplay") fs::create_directory_symlink(e.path(), idle / e.path().filename());
     for (auto& e : fs::directory_iterator(ContentDir() / "autoplay"))
       if (e.path().filename() != "Level 3.json") fs::create_symlink(e.path(), idle / "autoplay" / e.path().filename());
-    std::ofstream(idle / "autoplay" / "Level 3.json") << R"({"events": [{"t": 600, "type": "move", "at": [20, 20]}]})";
+    ASSERT_EQ(mkfifo((idle / "autoplay" / "Level 3.json").c_str(), 0600), 0);
   }
-  void TearDown() override { fs::remove_all(root); }
+  void TearDown() override {
+    if (pipeEnd >= 0) close(pipeEnd);
+    fs::remove_all(root);
+  }
+  // True once the game has the third level's script open, i.e. it is at that level's first frame.
+  // The write end stays open and silent, so the game waits there.
+  bool WaitForTheThirdLevel(Game& game, std::chrono::seconds limit) {
+    const fs::path pipe = idle / "autoplay" / "Level 3.json";
+    for (auto end = Clock::now() + limit; pipeEnd < 0 && game.running() && Clock::now() < end;) {
+      pipeEnd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);  // fails with ENXIO until a reader is there
+      if (pipeEnd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return pipeEnd >= 0;
+  }
   fs::path root, idle;
+  int pipeEnd = -1;
 };
 
 TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingStoredIntact) {
@@ -133,11 +149,8 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
   {
     Game game(root / "data", idle, 5, root / "first.txt");
     ASSERT_TRUE(game.started());
-    // Two wins collected: the third level is loading. Then give it time to reach play.
-    auto end = Clock::now() + std::chrono::seconds(120);
-    while (game.running() && Clock::now() < end && IntOf(ReadStore(store), "GOLD") < 200)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(WaitForTheThirdLevel(game, std::chrono::seconds(120)))
+        << "the game did not reach the third level:\n" << ReadFile(root / "first.txt");
     ASSERT_TRUE(game.running()) << "the game ended early:\n" << ReadFile(root / "first.txt");
     before = ReadStore(store);
     int status = game.Kill();

@@ -26,8 +26,14 @@ class Counter : public FSMAction {
 
 using eng::test::AllocationsDuring;
 
+// The optimiser may drop a new/delete pair whose pointer goes nowhere, so it goes to a volatile.
+int* volatile g_escaped = nullptr;
+
 TEST(FSMAllocation, CounterSeesAllocations) {
-  int n = AllocationsDuring([] { auto p = std::make_unique<int>(1); (void)p; });
+  int n = AllocationsDuring([] {
+    auto p = std::make_unique<int>(1);
+    g_escaped = p.get();
+  });
   EXPECT_EQ(n, 1) << "the counting operator new is in use";
 }
 
