@@ -13,6 +13,7 @@
 
 void GameManager::Awake() {
   instance_ = this;
+  ILevelHost::SetCurrent(this);
   gameStateController = std::make_unique<Pegasus::FSM::GameFSM>(*this);
   profile = Profile();
   eng::DOTween::Init();
@@ -55,6 +56,7 @@ void GameManager::OnDestroy() {
     instance_.Reset();
     AudioGameLink::SetInGameQuery(nullptr);
   }
+  if (ILevelHost::Current() == this) ILevelHost::SetCurrent(nullptr);
 }
 
 // ============================================================ level loading

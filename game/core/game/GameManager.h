@@ -14,11 +14,12 @@
 #include "game/core/progression/IDataLevel.h"
 #include "game/core/progression/LevelConstraint.h"
 #include "game/core/levelplay/CameraController.h"
+#include "game/core/levelplay/ILevelHost.h"
 #include "game/core/levelplay/LevelManager.h"
 #include "game/audio/VibrationManager.h"
 #include "game/ui/UiController.h"
 
-class GameManager : public eng::MonoBehaviour {
+class GameManager : public eng::MonoBehaviour, public ILevelHost {
   ENG_REFLECT(GameManager, eng::MonoBehaviour,
               FIELDS(levelConstraint, uiController, mainCamera, playerDataManager, vibrationManager, isShowUiIngame),
               METHODS(LoadLevel, StartLevel, WinLevel, LoseLevel, Pause, Resume, Revive, GetAnotherLevel));
@@ -28,7 +29,7 @@ class GameManager : public eng::MonoBehaviour {
 
   // ---- read access ----
   UiController* GetUiController() const { return uiController.Get(); }
-  CameraController* MainCamera() const { return mainCamera.Get(); }
+  CameraController* MainCamera() const override { return mainCamera.Get(); }
   PlayerDataManager* GetPlayerDataManager() const { return playerDataManager.Get(); }
   VibrationManager* GetVibrationManager() const { return vibrationManager.Get(); }
   LevelManager* GetLevelManager() const { return currentLevelManager.Get(); }
@@ -67,9 +68,9 @@ class GameManager : public eng::MonoBehaviour {
   void ChangePlayMode(PlayModeType mode) { playModeType = mode; }
 
   // ---- the level's life ----
-  void RegisterLevelManager(LevelManager* levelManager);
+  void RegisterLevelManager(LevelManager* levelManager) override;
   void StartLevel();
-  void DelayedEndgame(LevelResult result, float delayTime);
+  void DelayedEndgame(LevelResult result, float delayTime) override;
   void EndLevel(LevelResult result);
   void IncreaseLevel();
   void GetAnotherLevel();

@@ -1,14 +1,14 @@
 #include "game/core/levelplay/LevelCamera.h"
 
 #include "engine/render/Camera.h"
-#include "game/core/game/GameManager.h"
 #include "game/core/levelplay/CameraController.h"
+#include "game/core/levelplay/ILevelHost.h"
 
 namespace LevelCamera {
 
 eng::Camera* MainCameraOfGame() {
-  GameManager* gm = GameManager::Instance();
-  CameraController* cc = gm ? gm->MainCamera() : nullptr;
+  ILevelHost* host = ILevelHost::Current();
+  CameraController* cc = host ? host->MainCamera() : nullptr;
   return cc ? cc->GetCamera() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/core/data/PlayerDataManager.h"
+#include "game/core/progression/DataLevelStore.h"
 #include "game/core/progression/IDataLevel.h"
 
 #include "engine/runtime/SceneManager.h"
@@ -54,7 +54,7 @@ int LevelConstraint::GetFreeLevelBonus() const {
 }
 
 bool LevelConstraint::IsNextStoryIsFree(int currStoryLevelIndex) const {
-  auto record = PlayerDataManager::CurrentDataLevel();
+  auto record = DataLevelStore::Current();
   int display = record ? record->DisplayLevel() : 1;
   return Modulo(currStoryLevelIndex + 1, GetLevelCount(LevelType::Bonus)) < display / 5;
 }
