@@ -21,6 +21,10 @@
 #include "game/level_components/events/DestructibleTriggerObject.h"
 #include "game/util/FindObjectsOfType.h"
 #include "tests/content/ContentFixture.h"
+#include "game/ui/UiController.h"
+#include "game/core/levelplay/LevelManager.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/levelplay/CameraController.h"
 
 namespace stretchy::test {
 namespace {

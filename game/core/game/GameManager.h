@@ -7,17 +7,22 @@
 
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/serialize/Reflect.h"
-#include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/Profile.h"
 #include "game/core/game/GameEnums.h"
-#include "game/core/game/GameFSM.h"
-#include "game/core/progression/IDataLevel.h"
-#include "game/core/progression/LevelConstraint.h"
-#include "game/core/levelplay/CameraController.h"
 #include "game/core/levelplay/ILevelHost.h"
-#include "game/core/levelplay/LevelManager.h"
-#include "game/audio/VibrationManager.h"
-#include "game/ui/UiController.h"
+#include "game/core/progression/LevelConstraint.h"
+
+// Held by reference or handle only: their headers stay with the files that use them.
+class CameraController;
+class IDataLevel;
+class ILevelInfo;
+class LevelManager;
+class PlayerDataManager;
+class UiController;
+class VibrationManager;
+namespace Pegasus::FSM {
+class GameFSM;
+}
 
 class GameManager : public eng::MonoBehaviour, public ILevelHost {
   ENG_REFLECT(GameManager, eng::MonoBehaviour,
@@ -28,14 +33,14 @@ class GameManager : public eng::MonoBehaviour, public ILevelHost {
   static GameManager* Instance() { return instance_.Get(); }
 
   // ---- read access ----
-  UiController* GetUiController() const { return uiController.Get(); }
-  CameraController* MainCamera() const override { return mainCamera.Get(); }
-  PlayerDataManager* GetPlayerDataManager() const { return playerDataManager.Get(); }
-  VibrationManager* GetVibrationManager() const { return vibrationManager.Get(); }
-  LevelManager* GetLevelManager() const { return currentLevelManager.Get(); }
-  ILevelInfo* DataLevel() const { return dataLevel.get(); }
+  UiController* GetUiController() const;
+  CameraController* MainCamera() const override;
+  PlayerDataManager* GetPlayerDataManager() const;
+  VibrationManager* GetVibrationManager() const;
+  LevelManager* GetLevelManager() const;
+  ILevelInfo* DataLevel() const;
   IDataLevel* DataLevelRecord() const { return dataLevel.get(); }
-  int CurrentLevel() const { return dataLevel ? dataLevel->GetCurrentLevel() : 1; }
+  int CurrentLevel() const;
   bool IsLevelLoading() const { return isLevelLoading; }
   Pegasus::FSM::GameFSM* GameStateController() const { return gameStateController.get(); }
   Profile& GetProfile() { return profile; }
@@ -47,6 +52,9 @@ class GameManager : public eng::MonoBehaviour, public ILevelHost {
   PlayModeType playModeType = PlayModeType::NORMAL;
   bool isShowUiIngame = true;
   int currStoryLevel = 0;
+
+  GameManager();
+  ~GameManager() override;
 
   // ---- engine hooks ----
   void Awake() override;

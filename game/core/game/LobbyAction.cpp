@@ -1,7 +1,11 @@
 #include "game/core/game/LobbyAction.h"
 
+#include "game/core/data/PlayerDataManager.h"
 #include "game/core/game/GameManager.h"
 #include "game/core/game/GamePorts.h"
+#include "game/core/levelplay/LevelManager.h"
+#include "game/core/progression/ILevelInfo.h"
+#include "game/ui/UiController.h"
 
 namespace Pegasus::FSM {
 
