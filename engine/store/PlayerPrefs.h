@@ -11,7 +11,6 @@
 // a fresh store is used; if no file can be made at all, values live in memory for this run.
 //
 // Meant for the main thread. Calls from other threads are serialized rather than undefined.
-#include <filesystem>
 #include <string>
 
 namespace eng {
@@ -20,7 +19,8 @@ class PlayerPrefs {
  public:
   // Opens (or creates, with its folders) the store at `dbFile`, closing any open one first.
   // Returns false only when the store ends up in memory (no usable file could be made).
-  static bool Open(const std::filesystem::path& dbFile);
+  // Paths are strings here (a std::filesystem::path converts): the store header is widely included.
+  static bool Open(const std::string& dbFile);
   static void Close();
   // True while a database file backs the store.
   static bool IsOpen();
@@ -41,7 +41,7 @@ class PlayerPrefs {
   static void Save();
 
   // The database file in use; empty while the store is in memory only.
-  static std::filesystem::path Path();
+  static std::string Path();
 };
 
 }  // namespace eng
