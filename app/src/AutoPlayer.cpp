@@ -11,8 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/core/game/GameFSM.h"
 #include "game/core/game/GameManager.h"
+#include "game/core/levelplay/LevelManager.h"
+#include "game/core/progression/ILevelInfo.h"
 #include "game/services/PopupRateGame.h"
+#include "game/ui/UiController.h"
+#include "game/ui/screens/UiMainLobby.h"
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -64,7 +65,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   }
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
+std::optional<InputScript> InputScript::Load(const std::string& fileName) {
+  const std::filesystem::path file(fileName);
   std::ifstream in(file);
   if (!in) {
     Debug::LogError("INPUT: cannot read input script " + file.string());

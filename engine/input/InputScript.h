@@ -6,7 +6,6 @@
 //       { "t": 0.5, "type": "tap",  "at": [540, 700] },
 //       { "t": 1.0, "type": "drag", "from": [540, 600], "to": [540, 1200], "duration": 0.6 },
 //       { "t": 2.0, "type": "down", "at": [100, 100] }, { "t": 2.2, "type": "up", "at": [100, 100] } ] }
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +25,8 @@ class InputScript {
  public:
   // Parses the JSON text; on error returns nothing and sets `error` to a message naming the place.
   static std::optional<InputScript> Parse(const std::string& json, std::string* error = nullptr);
-  static std::optional<InputScript> Load(const std::filesystem::path& file);
+  // Takes a std::filesystem::path as well; the header stays free of <filesystem>.
+  static std::optional<InputScript> Load(const std::string& file);
 
   void Add(const ScriptedPointer& e);
   void AddTap(double t, Vector2 at);

@@ -30,7 +30,7 @@ std::optional<NetworkReachability> Reachability::override() {
   return static_cast<NetworkReachability>(v);
 }
 
-NetworkReachability Reachability::FromRouteTable(const std::filesystem::path& routeFile) {
+NetworkReachability Reachability::FromRouteTable(const std::string& routeFile) {
   std::ifstream in(routeFile);
   if (!in) return NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string line;

@@ -3,8 +3,8 @@
 // machine is asked: a default route in the kernel's routing table counts as a local-area network.
 // Where the table cannot be read the answer is "reachable", so a desktop without /proc still
 // tries its requests (which then fail on their own terms).
-#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/net/NetworkReachability.h"
 
@@ -20,7 +20,8 @@ class Reachability {
   static std::optional<NetworkReachability> override();
 
   // The machine's answer from a routing table in /proc/net/route form (exposed for tests).
-  static NetworkReachability FromRouteTable(const std::filesystem::path& routeFile);
+  // Takes a std::filesystem::path as well; the header stays free of <filesystem>.
+  static NetworkReachability FromRouteTable(const std::string& routeFile);
 };
 
 }  // namespace eng

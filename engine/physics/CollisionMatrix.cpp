@@ -1,5 +1,6 @@
 #include "engine/physics/CollisionMatrix.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -111,7 +112,8 @@ CollisionMatrix CollisionMatrix::Parse(std::string_view text, std::string_view s
   return m;
 }
 
-CollisionMatrix CollisionMatrix::Load(const std::filesystem::path& path) {
+CollisionMatrix CollisionMatrix::Load(const std::string& fileName) {
+  const std::filesystem::path path(fileName);
   std::ifstream in(path, std::ios::binary);
   if (!in) return CollisionMatrix();  // no file: the defaults are the intended set-up
   std::ostringstream text;

@@ -4,7 +4,6 @@
 // Every pair collides unless listed. A bad file is reported and the defaults are kept.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,7 +17,8 @@ class CollisionMatrix {
   // The matrix loaded once from the content folder (what a new physics world starts with).
   static const CollisionMatrix& Project();
   // Reads a file; on any error logs it and returns the defaults.
-  static CollisionMatrix Load(const std::filesystem::path& path);
+  // Takes a std::filesystem::path as well; the header stays free of <filesystem>.
+  static CollisionMatrix Load(const std::string& path);
   static CollisionMatrix Parse(std::string_view json, std::string_view source);
 
   bool Collides(int a, int b) const {

@@ -87,14 +87,14 @@ void RenderSystem::OnFrameStart() {
 
 // ============================================================ frame
 
-void RenderSystem::CaptureScreenshot(const std::filesystem::path& path) { pendingShot_ = path; }
+void RenderSystem::CaptureScreenshot(const std::string& path) { pendingShot_ = path; }
 
 void RenderSystem::OnRender() {
   for (Renderer* r : Renderer::AllEnabled()) r->PrepareFrame();
   bool visible = window_ && !window_->hidden();
   if (!visible && !screenshotPending() && !drawHeadless_) return;
   if (screenshotPending() && !EnsureGpu()) {
-    Debug::LogError("RENDER: screenshot '" + pendingShot_.string() + "' not written: no OpenGL");
+    Debug::LogError("RENDER: screenshot '" + pendingShot_ + "' not written: no OpenGL");
     pendingShot_.clear();
     lastShotOk_ = false;
     return;
@@ -109,7 +109,7 @@ void RenderSystem::WriteScreenshot() {
   std::vector<uint8_t> rgba;
   lastShotOk_ = device_->ReadPixels(frameW_, frameH_, rgba) &&
                 Texture2D::WritePNG(pendingShot_, frameW_, frameH_, rgba);
-  if (lastShotOk_) Debug::Log("RENDER: screenshot written to " + pendingShot_.string());
+  if (lastShotOk_) Debug::Log("RENDER: screenshot written to " + pendingShot_);
   pendingShot_.clear();
 }
 

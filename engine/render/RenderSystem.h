@@ -17,7 +17,6 @@
 //   if (!Application::isHeadless()) rs.OpenWindow();   // 540x960, resizable, "Stretchy"
 //   ... rs.CaptureScreenshot("shot.png");               // written after the next frame
 //   while (!Application::isQuitRequested()) World::Get().Frame(dt);
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,7 +53,7 @@ class RenderSystem : public EngineSystem {
   // Draw every frame even without a window (with the null device unless a GPU is open).
   void SetDrawHeadless(bool on) { drawHeadless_ = on; }
   // Written after the next drawn frame (PNG, rows top first). Results: lastScreenshotOk().
-  void CaptureScreenshot(const std::filesystem::path& path);
+  void CaptureScreenshot(const std::string& path);
   bool screenshotPending() const { return !pendingShot_.empty(); }
   bool lastScreenshotOk() const { return lastShotOk_; }
   // The last drawn frame, RGBA rows top first; false without a GPU frame.
@@ -95,7 +94,7 @@ class RenderSystem : public EngineSystem {
   int msaa_ = 4;
   bool drawHeadless_ = false;
   bool gpuFailed_ = false;
-  std::filesystem::path pendingShot_;
+  std::string pendingShot_;
   bool lastShotOk_ = false;
   RenderStats lastStats_;
   Color letterbox_ = Color(0.07f, 0.07f, 0.1f, 1.0f);

@@ -17,7 +17,7 @@ std::vector<Renderer*>& Renderer::Enabled() {
   return all;
 }
 
-void Renderer::CaptureScreenshot(const std::filesystem::path& path) { RenderSystem::Get().CaptureScreenshot(path); }
+void Renderer::CaptureScreenshot(const std::string& path) { RenderSystem::Get().CaptureScreenshot(path); }
 
 const std::vector<Renderer*>& Renderer::AllEnabled() { return Enabled(); }
 void Renderer::OnEnable() {

@@ -7,7 +7,6 @@
 // and return it, so edits touch only this renderer; afterwards the shared slot is that copy.
 // Property blocks: SetPropertyBlock(block) overrides values for every slot, SetPropertyBlock(block,
 // i) for slot i only (it wins over the whole-renderer block); the materials stay untouched.
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <memory>
@@ -69,7 +68,7 @@ class Renderer : public Behaviour {
   virtual void PrepareFrame() {}
 
   // Asks the renderer for a PNG of the next drawn frame (RenderSystem::CaptureScreenshot).
-  static void CaptureScreenshot(const std::filesystem::path& path);
+  static void CaptureScreenshot(const std::string& path);
 
   // Enabled renderers on active objects, in the order they were enabled.
   static const std::vector<Renderer*>& AllEnabled();

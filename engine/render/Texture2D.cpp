@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/runtime/Debug.h"
@@ -44,7 +45,8 @@ std::shared_ptr<Texture2D> Texture2D::MakePlaceholder(std::string_view name) {
   return t;
 }
 
-std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::filesystem::path& path) {
+std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& fileName) {
+  const std::filesystem::path path(fileName);
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     Debug::LogError("RENDER: texture file '" + path.string() + "' is missing; using a magenta placeholder");
@@ -105,7 +107,8 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   return out;
 }
 
-bool Texture2D::WritePNG(const std::filesystem::path& path, int width, int height, std::span<const uint8_t> rgba) {
+bool Texture2D::WritePNG(const std::string& fileName, int width, int height, std::span<const uint8_t> rgba) {
+  const std::filesystem::path path(fileName);
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
     Debug::LogError("RENDER: no pixels to write to '" + path.string() + "'");
     return false;

@@ -4,7 +4,6 @@
 // and a "RENDER: ..." error, so a bad asset shows on screen and the game goes on.
 // Alpha8 textures hold coverage only (glyph atlases, masks) and sample as white with that alpha.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,7 +28,8 @@ class Texture2D {
   ~Texture2D();
 
   // Never null: a failure logs and returns a new magenta placeholder named after the file.
-  static std::shared_ptr<Texture2D> LoadFromFile(const std::filesystem::path& path);
+  // Paths are taken as strings (a std::filesystem::path converts) to keep <filesystem> out of here.
+  static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
   static std::shared_ptr<Texture2D> LoadFromMemory(std::span<const uint8_t> bytes, std::string_view name);
   // Shared 4x4 textures: white (the default of texture slots), black, and the placeholder.
   static std::shared_ptr<Texture2D> whiteTexture();
@@ -40,7 +40,7 @@ class Texture2D {
   bool LoadImage(std::span<const uint8_t> bytes);
   std::vector<uint8_t> EncodeToPNG() const;
   // Writes RGBA8 rows (top row first) as PNG; false (and an error) when it cannot.
-  static bool WritePNG(const std::filesystem::path& path, int width, int height, std::span<const uint8_t> rgba);
+  static bool WritePNG(const std::string& path, int width, int height, std::span<const uint8_t> rgba);
 
   const std::string& name() const { return name_; }
   void SetName(std::string_view name) { name_ = name; }

@@ -1,5 +1,6 @@
 #include "engine/runtime/SceneManager.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -78,7 +79,8 @@ void SceneManager::SetSceneLoader(SceneLoader loader) { State().loader = std::mo
 
 void SceneManager::SetBuildList(std::vector<std::string> scenePaths) { State().buildList = std::move(scenePaths); }
 
-bool SceneManager::LoadBuildList(const std::filesystem::path& buildFile) {
+bool SceneManager::LoadBuildList(const std::string& buildFileName) {
+  const std::filesystem::path buildFile(buildFileName);
   // A tiny reader for {"scenes": ["a", "b"]}, kept here so the runtime needs no JSON library.
   std::ifstream in(buildFile);
   if (!in) {

@@ -1,7 +1,6 @@
 #pragma once
 // The build list and scene loading. Loads finish at the start of the next frame (step 1 of the
 // frame), so a caller can show progress and nothing changes under running callbacks.
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,7 +43,8 @@ class SceneManager {
 
   static void SetBuildList(std::vector<std::string> scenePaths);
   // content/build.json: {"scenes": ["scenes/Start.json", ...]}; paths relative to its folder.
-  static bool LoadBuildList(const std::filesystem::path& buildFile);
+  // Takes a std::filesystem::path as well; the header stays free of <filesystem>.
+  static bool LoadBuildList(const std::string& buildFile);
   static int sceneCountInBuildSettings();
   static std::string GetScenePathByBuildIndex(int buildIndex);  // "" when out of range
   static int GetBuildIndexByScenePath(const std::string& path); // -1 when not listed

@@ -1,6 +1,7 @@
 #include "engine/store/PlayerPrefs.h"
 
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -283,7 +284,8 @@ bool OpenLocked(Store& s, const fs::path& file) {
 // ---------------------------------------------------------------------------------------------
 // Public surface
 
-bool PlayerPrefs::Open(const fs::path& dbFile) {
+bool PlayerPrefs::Open(const std::string& dbFileName) {
+  const fs::path dbFile(dbFileName);
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.owner = std::this_thread::get_id();
@@ -351,10 +353,10 @@ void PlayerPrefs::Save() {
   if (s.database && (s.pendingDeleteAll || !s.pendingKeys.empty())) FlushPending(s);
 }
 
-fs::path PlayerPrefs::Path() {
+std::string PlayerPrefs::Path() {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  return s.path;
+  return s.path.string();
 }
 
 }  // namespace eng

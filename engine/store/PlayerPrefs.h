@@ -16,7 +16,6 @@
 // with later writes, on Save and on Close; what Close still cannot store is logged as lost.
 //
 // Meant for the main thread. Calls from other threads are serialized rather than undefined.
-#include <filesystem>
 #include <string>
 
 namespace eng {
@@ -25,7 +24,8 @@ class PlayerPrefs {
  public:
   // Opens (or creates, with its folders) the store at `dbFile`, closing any open one first.
   // Returns false only when the store ends up in memory (no usable file could be made).
-  static bool Open(const std::filesystem::path& dbFile);
+  // Paths are strings here (a std::filesystem::path converts): the store header is widely included.
+  static bool Open(const std::string& dbFile);
   // Makes a last attempt at writes that failed before.
   static void Close();
   // True while a database file backs the store.
@@ -47,7 +47,7 @@ class PlayerPrefs {
   static void Save();
 
   // The database file in use; empty while the store is in memory only.
-  static std::filesystem::path Path();
+  static std::string Path();
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -71,7 +72,8 @@ Font::Font(std::string name, std::vector<uint8_t> data)
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
+std::shared_ptr<Font> Font::Load(const std::string& fileName) {
+  const std::filesystem::path path(fileName);
   std::string key = path.string();
   auto& d = D();
   if (auto it = d.cache.find(key); it != d.cache.end()) return it->second;
@@ -98,9 +100,9 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
 
 std::shared_ptr<Font> Font::Default(bool bold) { return Load(DefaultPath(bold)); }
 
-const std::filesystem::path& Font::DefaultPath(bool bold) { return bold ? D().bold : D().regular; }
+std::string Font::DefaultPath(bool bold) { return (bold ? D().bold : D().regular).string(); }
 
-void Font::SetDefaultPaths(std::filesystem::path regular, std::filesystem::path bold) {
+void Font::SetDefaultPaths(std::string regular, std::string bold) {
   D().regular = std::move(regular);
   D().bold = std::move(bold);
 }

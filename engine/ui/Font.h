@@ -4,7 +4,6 @@
 // system font folder; SetDefaultPaths points them elsewhere. A font that cannot be read gives
 // a "UI: ..." error and no font (texts without a font draw nothing; the game goes on).
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,10 +32,11 @@ class Font {
   };
 
   // Null (and an error) when the file is missing or not a font. Loaded fonts are shared.
-  static std::shared_ptr<Font> Load(const std::filesystem::path& path);
+  // Paths are strings here (a std::filesystem::path converts) to keep <filesystem> out of the UI headers.
+  static std::shared_ptr<Font> Load(const std::string& path);
   static std::shared_ptr<Font> Default(bool bold = false);
-  static void SetDefaultPaths(std::filesystem::path regular, std::filesystem::path bold);
-  static const std::filesystem::path& DefaultPath(bool bold);
+  static void SetDefaultPaths(std::string regular, std::string bold);
+  static std::string DefaultPath(bool bold);
   // Forgets shared fonts (tests that swap font files).
   static void ClearCache();
 

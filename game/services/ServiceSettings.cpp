@@ -1,7 +1,7 @@
 #include "game/services/ServiceSettings.h"
 
 #include <fstream>
-#include <regex>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -12,12 +12,111 @@ namespace {
 
 using nlohmann::json;
 
+// The forms build settings must have. Hand-written rather than <regex>, which costs seconds of
+// build for checks this small; each reads the whole value or refuses it.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view s) : s_(s) {}
+  bool Done() const { return i_ == s_.size(); }
+  bool Literal(std::string_view text) {
+    if (s_.substr(i_, text.size()) != text) return false;
+    i_ += text.size();
+    return true;
+  }
+  // Takes between `least` and `most` characters that pass `ok`, as many as there are.
+  template <typename Ok>
+  bool Run(Ok ok, size_t least, size_t most = std::string_view::npos) {
+    size_t n = 0;
+    while (i_ < s_.size() && n < most && ok(s_[i_])) ++i_, ++n;
+    return n >= least;
+  }
+  bool Char(char ch) {
+    if (i_ == s_.size() || s_[i_] != ch) return false;
+    ++i_;
+    return true;
+  }
+
+ private:
+  std::string_view s_;
+  size_t i_ = 0;
+};
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+bool Lower(char c) { return c >= 'a' && c <= 'z'; }
+bool Alpha(char c) { return Lower(c) || (c >= 'A' && c <= 'Z'); }
+bool Alnum(char c) { return Alpha(c) || Digit(c); }
+bool Word(char c) { return Alnum(c) || c == '_'; }
+bool KeyChar(char c) { return Word(c) || c == '-'; }
+bool Hex(char c) { return Digit(c) || (c >= 'a' && c <= 'f'); }
+bool HostChar(char c) { return Alnum(c) || c == '.' || c == '-'; }
+bool NotLineEnd(char c) { return c != '\r' && c != '\n'; }
+bool NotSpace(char c) { return c != ' ' && (c < '\t' || c > '\r'); }
+
+using Form = bool (*)(std::string_view);
+
+template <bool (*Ok)(char), size_t N>
+bool Exactly(std::string_view s) {
+  Cursor c(s);
+  return c.Run(Ok, N, N) && c.Done();
+}
+
+// Dotted identifiers, at least two: com.studio.game
+bool Package(std::string_view s) {
+  Cursor c(s);
+  int segments = 0;
+  do {
+    if (!c.Run(Alpha, 1, 1)) return false;
+    c.Run(Word, 0);
+    ++segments;
+  } while (c.Char('.'));
+  return segments >= 2 && c.Done();
+}
+
+template <char Separator>
+bool AdMobId(std::string_view s) {
+  Cursor c(s);
+  return c.Literal("ca-app-pub-") && c.Run(Digit, 16, 16) && c.Char(Separator) &&
+         c.Run(Digit, 10, 10) && c.Done();
+}
+
+bool AnyText(std::string_view s) {
+  Cursor c(s);
+  c.Run(NotLineEnd, 0);
+  return c.Done();
+}
+
+bool LowerWord(std::string_view s) {
+  Cursor c(s);
+  return c.Run(Lower, 1) && c.Done();
+}
+
+// http(s)://host[:port], the port of one to five digits.
+bool ServerPart(Cursor& c) {
+  if (!c.Literal("http")) return false;
+  c.Char('s');
+  if (!c.Literal("://") || !c.Run(HostChar, 1)) return false;
+  return !c.Char(':') || c.Run(Digit, 1, 5);
+}
+
+bool Server(std::string_view s) {
+  Cursor c(s);
+  return ServerPart(c) && c.Done();
+}
+
+// A server, then optionally a path without white space.
+bool Url(std::string_view s) {
+  Cursor c(s);
+  if (!ServerPart(c)) return false;
+  if (c.Char('/')) c.Run(NotSpace, 0);
+  return c.Done();
+}
+
 // Takes `key` from `j` into `field` when it is a string of the expected form; says which key
 // was refused, never what it held.
-void Take(const json& j, const char* key, const std::regex& form, std::string& field) {
+void Take(const json& j, const char* key, Form form, std::string& field) {
   auto it = j.find(key);
   if (it == j.end()) return;
-  if (it->is_string() && std::regex_match(it->get<std::string>(), form)) {
+  if (it->is_string() && form(it->get_ref<const std::string&>())) {
     field = it->get<std::string>();
     return;
   }
@@ -69,17 +168,9 @@ bool ServiceSettings::Load(const std::filesystem::path& file) {
                          " is not a JSON object; development values in use");
     return false;
   }
-  static const std::regex kPackage("[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+");
-  static const std::regex kDigits10("[0-9]{10}");
-  static const std::regex kAdMobApp("ca-app-pub-[0-9]{16}~[0-9]{10}");
-  static const std::regex kAdMobUnit("ca-app-pub-[0-9]{16}/[0-9]{10}");
-  static const std::regex kSdkKey("[A-Za-z0-9_-]{86}");
-  static const std::regex kUnitId("[0-9a-f]{16}");
-  static const std::regex kAnyText("[^\\r\\n]*");
-  static const std::regex kWord("[a-z]+");
-  static const std::regex kDevKey("[A-Za-z0-9]{22}");
-  static const std::regex kServer("https?://[A-Za-z0-9.-]+(:[0-9]{1,5})?");
-  static const std::regex kUrl("https?://[A-Za-z0-9.-]+(:[0-9]{1,5})?(/[^\\s]*)?");
+  constexpr Form kPackage = Package, kDigits10 = Exactly<Digit, 10>, kAdMobApp = AdMobId<'~'>,
+                 kAdMobUnit = AdMobId<'/'>, kSdkKey = Exactly<KeyChar, 86>, kUnitId = Exactly<Hex, 16>,
+                 kAnyText = AnyText, kWord = LowerWord, kDevKey = Exactly<Alnum, 22>, kServer = Server, kUrl = Url;
 
   State().loaded = true;
   ServiceSettings& s = State().settings;

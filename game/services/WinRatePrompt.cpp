@@ -2,6 +2,7 @@
 
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/game/GameManager.h"
+#include "game/core/progression/ILevelInfo.h"
 #include "game/services/NimbusRemoteConfig.h"
 #include "game/services/PopupRateGame.h"
 #include "game/util/Helper.h"

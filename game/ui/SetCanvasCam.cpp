@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/core/game/GameManager.h"
+#include "game/core/levelplay/CameraController.h"
 
 void SetCanvasCam::Awake() {
   GameManager* gm = GameManager::Instance();

@@ -1,7 +1,5 @@
 #include "game/ui/UICanvas.h"
 
-#include "engine/ui/Button.h"
-
 void UICanvas::Show(bool _isShown, bool) {
   if (_isShown == isShow) {
     if (isShow && isAutoSetSortingLayer) transform()->SetAsLastSibling();
@@ -42,9 +40,4 @@ eng::RectTransform* UICanvas::Rect() {
   return _rect.Get();
 }
 
-void UICanvasPopup::Awake() {
-  if (eng::Button* b = btnBG.Get()) b->onClick.AddListener([this] { OnClickBG(); });
-}
-
 ENG_REGISTER(UICanvas);
-ENG_REGISTER(UICanvasPopup);

@@ -6,7 +6,6 @@
 
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/serialize/Reflect.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 class UICanvas : public eng::MonoBehaviour {
@@ -36,16 +35,4 @@ class UICanvas : public eng::MonoBehaviour {
   eng::Ref<eng::RectTransform> _rect;
   std::vector<std::function<void()>> _actionOpen;
   std::vector<std::function<void()>> _actionClose;
-};
-
-// A popup that closes when its background is tapped.
-class UICanvasPopup : public UICanvas {
-  ENG_REFLECT(UICanvasPopup, UICanvas, FIELDS(btnBG), METHODS(OnClickBG));
-
- public:
-  void Awake() override;
-  void OnClickBG() { Show(false, true); }
-
- private:
-  eng::Ref<eng::Button> btnBG;
 };

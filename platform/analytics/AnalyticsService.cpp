@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/runtime/World.h"

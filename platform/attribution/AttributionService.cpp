@@ -1,6 +1,7 @@
 #include "platform/attribution/AttributionService.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "engine/runtime/World.h"

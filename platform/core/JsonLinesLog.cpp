@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
@@ -12,6 +13,8 @@ JsonLinesLog::JsonLinesLog(std::string moduleTag, std::string fileName)
     : tag_(std::move(moduleTag)), fileName_(std::filesystem::path(fileName).filename().string()) {
   if (fileName_.empty()) fileName_ = "platform.jsonl";
 }
+
+JsonLinesLog::~JsonLinesLog() = default;
 
 std::filesystem::path JsonLinesLog::path() const { return eng::Application::persistentDataPath() / fileName_; }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace plat {
 
@@ -17,6 +17,7 @@ class JsonLinesLog {
 
   // `fileName` is a plain name inside Application::persistentDataPath().
   explicit JsonLinesLog(std::string moduleTag, std::string fileName);
+  ~JsonLinesLog();  // out of line: the records' JSON type is complete only in the .cpp
 
   void Append(nlohmann::ordered_json record);
   const std::vector<nlohmann::ordered_json>& records() const { return records_; }

@@ -8,6 +8,9 @@
 #include "engine/runtime/Scene.h"
 #include "engine/ui/Text.h"
 #include "tests/content/ContentFixture.h"
+#include "game/ui/UiController.h"
+#include "game/core/levelplay/LevelManager.h"
+#include "game/core/data/PlayerDataManager.h"
 
 namespace stretchy::test {
 namespace {

@@ -11,7 +11,10 @@
 #include "engine/runtime/Scene.h"
 #include "engine/serialize/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/core/levelplay/OutcomeConditions.h"
+#include "game/core/levelplay/CountDownToWin.h"
+#include "game/core/levelplay/CountdownGameResult.h"
+#include "game/core/levelplay/WinConditionObject.h"
+#include "game/core/levelplay/WinScaleCondition.h"
 #include "game/core/levelplay/PrefabStorage.h"
 #include "game/audio/AudioGameLink.h"
 #include "game/audio/SoundManager.h"
@@ -24,6 +27,10 @@
 #include "game/level_components/minigames/WhackAMole.h"
 #include "game/util/FindObjectsOfType.h"
 #include "tests/content/ContentFixture.h"
+#include "game/ui/UiController.h"
+#include "game/core/levelplay/LevelManager.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/levelplay/CameraController.h"
 
 namespace stretchy::test {
 namespace {

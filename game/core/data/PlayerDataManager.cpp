@@ -3,7 +3,6 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Ref.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/core/progression/PegasusDataLevel.h"
 
 using eng::PlayerPrefs;
 
@@ -18,7 +17,7 @@ std::string EquipKey(TypeEquipment type) { return std::string("DataEquipSkin") +
 
 void PlayerDataManager::Awake() {
   instance_ = this;
-  dataLevel_.reset();
+  DataLevelStore::Clear();
 }
 
 void PlayerDataManager::OnDestroy() {
@@ -27,31 +26,10 @@ void PlayerDataManager::OnDestroy() {
 
 // ============================================================ progression record
 
-void PlayerDataManager::SetDataLevel(std::shared_ptr<IDataLevel> dataLevel) {
-  dataLevel_ = dataLevel;
-  auto* record = dynamic_cast<PegasusDataLevel*>(dataLevel.get());
-  if (record) PlayerPrefs::SetString("DataLevel", record->ToJson());
-}
+void PlayerDataManager::SetDataLevel(std::shared_ptr<IDataLevel> dataLevel) { DataLevelStore::Set(std::move(dataLevel)); }
 
 std::shared_ptr<IDataLevel> PlayerDataManager::GetDataLevel(const LevelConstraint& levelConstraint) {
-  std::string text = PlayerPrefs::GetString("DataLevel", "");
-  std::shared_ptr<PegasusDataLevel> record;
-  if (!text.empty()) {
-    try {
-      record = PegasusDataLevel::FromJson(text);
-      if (!record) return std::make_shared<PegasusDataLevel>(levelConstraint);  // JSON null: not current
-    } catch (const std::exception& e) {
-      // A damaged record must not stop the game or be lost: keep it aside and start afresh.
-      eng::Debug::LogError(std::string("DataLevel is not a valid record (") + e.what() + "); kept under \"" +
-                           kBrokenDataLevelKey + "\" and starting from a fresh record");
-      PlayerPrefs::SetString(kBrokenDataLevelKey, text);
-      record.reset();
-    }
-  }
-  if (!record) record = std::make_shared<PegasusDataLevel>(levelConstraint);
-  record->SetLevelConstraint(levelConstraint);
-  dataLevel_ = record;
-  return record;
+  return DataLevelStore::Load(levelConstraint);
 }
 
 // ============================================================ equipment

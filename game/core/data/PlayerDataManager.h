@@ -8,6 +8,7 @@
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/serialize/Reflect.h"
 #include "game/core/data/TypeItem.h"
+#include "game/core/progression/DataLevelStore.h"
 #include "game/meta/TypeEquipment.h"
 
 class IDataLevel;
@@ -30,9 +31,9 @@ class PlayerDataManager : public eng::MonoBehaviour {
   // ---- progression record ----
   static void SetDataLevel(std::shared_ptr<IDataLevel> dataLevel);
   static std::shared_ptr<IDataLevel> GetDataLevel(const LevelConstraint& levelConstraint);
-  static std::shared_ptr<IDataLevel> CurrentDataLevel() { return dataLevel_; }
+  static std::shared_ptr<IDataLevel> CurrentDataLevel() { return DataLevelStore::Current(); }
   // Key under which an unreadable record is kept before a fresh one replaces it.
-  static constexpr const char* kBrokenDataLevelKey = "DataLevelBroken";
+  static constexpr const char* kBrokenDataLevelKey = DataLevelStore::kBrokenKey;
 
   // ---- equipment ----
   static bool GetUnlockSkin(TypeEquipment type, int id);
@@ -86,5 +87,4 @@ class PlayerDataManager : public eng::MonoBehaviour {
 
  private:
   static inline eng::Ref<PlayerDataManager> instance_;
-  static inline std::shared_ptr<IDataLevel> dataLevel_;
 };

@@ -1,15 +1,13 @@
 #pragma once
 // The game's shared states and results, stored and compared as 32-bit integers.
 #include "engine/serialize/Reflect.h"
+#include "game/core/levelplay/LevelResult.h"
 
 enum class GameState : int { LOBBY = 0, IN_GAME = 1, END_GAME = 2 };
 ENG_ENUM(GameState, LOBBY, IN_GAME, END_GAME);
 
 enum class PlayModeType : int { NORMAL = 0, HSQUEST = 1, STORY = 2 };
 ENG_ENUM(PlayModeType, NORMAL, HSQUEST, STORY);
-
-enum class LevelResult : int { NotDecided = 0, Win = 1, Lose = 2 };
-ENG_ENUM(LevelResult, NotDecided, Win, Lose);
 
 inline const char* GameStateName(GameState s) {
   switch (s) {
@@ -18,13 +16,4 @@ inline const char* GameStateName(GameState s) {
     case GameState::END_GAME: return "END_GAME";
   }
   return "UNKNOWN";
-}
-
-inline const char* LevelResultName(LevelResult r) {
-  switch (r) {
-    case LevelResult::NotDecided: return "NotDecided";
-    case LevelResult::Win: return "Win";
-    case LevelResult::Lose: return "Lose";
-  }
-  return "Unknown";
 }

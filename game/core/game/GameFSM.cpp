@@ -1,6 +1,9 @@
 #include "game/core/game/GameFSM.h"
 
 #include "engine/runtime/Debug.h"
+#include "game/core/game/EndgameAction.h"
+#include "game/core/game/InGameAction.h"
+#include "game/core/game/LobbyAction.h"
 #include "game/core/fsm/FSMState.h"
 
 namespace Pegasus::FSM {
@@ -16,6 +19,8 @@ GameFSM::GameFSM(GameManager& gameManager) : Common::FSM::FSM("Game FSM") {
   endGameAction_ = std::make_unique<EndgameAction>(gameManager, endGameState_);
   endGameState_->AddAction(*endGameAction_);
 }
+
+GameFSM::~GameFSM() = default;
 
 void GameFSM::ChangeState(GameState state) {
   Common::FSM::FSMState* target = nullptr;

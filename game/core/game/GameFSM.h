@@ -4,15 +4,19 @@
 
 #include "game/core/fsm/FSM.h"
 #include "game/core/game/GameEnums.h"
-#include "game/core/game/PegasusFSMAction.h"
 
 class GameManager;
 
 namespace Pegasus::FSM {
 
+class LobbyAction;
+class InGameAction;
+class EndgameAction;
+
 class GameFSM : public Common::FSM::FSM {
  public:
   explicit GameFSM(GameManager& gameManager);
+  ~GameFSM() override;
 
   GameState CurrentGameState() const { return currentGameState_; }
   // Asking for the current state exits and re-enters it.

@@ -5,14 +5,33 @@
 #include "engine/runtime/SceneManager.h"
 #include "engine/tween/DOTween.h"
 #include "game/audio/AudioGameLink.h"
+#include "game/audio/VibrationManager.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/game/GameFSM.h"
+#include "game/core/levelplay/CameraController.h"
+#include "game/core/levelplay/LevelManager.h"
+#include "game/core/progression/IDataLevel.h"
+#include "game/ui/UiController.h"
 #include "game/core/game/GamePorts.h"
 #include "game/core/game/SoundManagerPort.h"
 #include "game/util/Yielders.h"
 
 // ============================================================ engine hooks
 
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+UiController* GameManager::GetUiController() const { return uiController.Get(); }
+CameraController* GameManager::MainCamera() const { return mainCamera.Get(); }
+PlayerDataManager* GameManager::GetPlayerDataManager() const { return playerDataManager.Get(); }
+VibrationManager* GameManager::GetVibrationManager() const { return vibrationManager.Get(); }
+LevelManager* GameManager::GetLevelManager() const { return currentLevelManager.Get(); }
+ILevelInfo* GameManager::DataLevel() const { return dataLevel.get(); }
+int GameManager::CurrentLevel() const { return dataLevel ? dataLevel->GetCurrentLevel() : 1; }
+
 void GameManager::Awake() {
   instance_ = this;
+  ILevelHost::SetCurrent(this);
   gameStateController = std::make_unique<Pegasus::FSM::GameFSM>(*this);
   profile = Profile();
   eng::DOTween::Init();
@@ -55,6 +74,7 @@ void GameManager::OnDestroy() {
     instance_.Reset();
     AudioGameLink::SetInGameQuery(nullptr);
   }
+  if (ILevelHost::Current() == this) ILevelHost::SetCurrent(nullptr);
 }
 
 // ============================================================ level loading

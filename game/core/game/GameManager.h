@@ -7,18 +7,24 @@
 
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/serialize/Reflect.h"
-#include "game/core/data/PlayerDataManager.h"
 #include "game/core/data/Profile.h"
 #include "game/core/game/GameEnums.h"
-#include "game/core/game/GameFSM.h"
-#include "game/core/progression/IDataLevel.h"
+#include "game/core/levelplay/ILevelHost.h"
 #include "game/core/progression/LevelConstraint.h"
-#include "game/core/levelplay/CameraController.h"
-#include "game/core/levelplay/LevelManager.h"
-#include "game/audio/VibrationManager.h"
-#include "game/ui/UiController.h"
 
-class GameManager : public eng::MonoBehaviour {
+// Held by reference or handle only: their headers stay with the files that use them.
+class CameraController;
+class IDataLevel;
+class ILevelInfo;
+class LevelManager;
+class PlayerDataManager;
+class UiController;
+class VibrationManager;
+namespace Pegasus::FSM {
+class GameFSM;
+}
+
+class GameManager : public eng::MonoBehaviour, public ILevelHost {
   ENG_REFLECT(GameManager, eng::MonoBehaviour,
               FIELDS(levelConstraint, uiController, mainCamera, playerDataManager, vibrationManager, isShowUiIngame),
               METHODS(LoadLevel, StartLevel, WinLevel, LoseLevel, Pause, Resume, Revive, GetAnotherLevel));
@@ -27,14 +33,14 @@ class GameManager : public eng::MonoBehaviour {
   static GameManager* Instance() { return instance_.Get(); }
 
   // ---- read access ----
-  UiController* GetUiController() const { return uiController.Get(); }
-  CameraController* MainCamera() const { return mainCamera.Get(); }
-  PlayerDataManager* GetPlayerDataManager() const { return playerDataManager.Get(); }
-  VibrationManager* GetVibrationManager() const { return vibrationManager.Get(); }
-  LevelManager* GetLevelManager() const { return currentLevelManager.Get(); }
-  ILevelInfo* DataLevel() const { return dataLevel.get(); }
+  UiController* GetUiController() const;
+  CameraController* MainCamera() const override;
+  PlayerDataManager* GetPlayerDataManager() const;
+  VibrationManager* GetVibrationManager() const;
+  LevelManager* GetLevelManager() const;
+  ILevelInfo* DataLevel() const;
   IDataLevel* DataLevelRecord() const { return dataLevel.get(); }
-  int CurrentLevel() const { return dataLevel ? dataLevel->GetCurrentLevel() : 1; }
+  int CurrentLevel() const;
   bool IsLevelLoading() const { return isLevelLoading; }
   Pegasus::FSM::GameFSM* GameStateController() const { return gameStateController.get(); }
   Profile& GetProfile() { return profile; }
@@ -46,6 +52,9 @@ class GameManager : public eng::MonoBehaviour {
   PlayModeType playModeType = PlayModeType::NORMAL;
   bool isShowUiIngame = true;
   int currStoryLevel = 0;
+
+  GameManager();
+  ~GameManager() override;
 
   // ---- engine hooks ----
   void Awake() override;
@@ -67,9 +76,9 @@ class GameManager : public eng::MonoBehaviour {
   void ChangePlayMode(PlayModeType mode) { playModeType = mode; }
 
   // ---- the level's life ----
-  void RegisterLevelManager(LevelManager* levelManager);
+  void RegisterLevelManager(LevelManager* levelManager) override;
   void StartLevel();
-  void DelayedEndgame(LevelResult result, float delayTime);
+  void DelayedEndgame(LevelResult result, float delayTime) override;
   void EndLevel(LevelResult result);
   void IncreaseLevel();
   void GetAnotherLevel();

@@ -6,6 +6,7 @@
 #include "game/core/game/GameEnums.h"
 
 class GameManager;
+class UICanvas;
 
 namespace Pegasus::FSM {
 
@@ -33,40 +34,11 @@ class PegasusFSMAction : public Common::FSM::FSMAction {
 
  protected:
   GameManager& GetGameManager() const { return gameManager_; }
+  // Screens may be missing (tests, a scene without UI): a null canvas is left alone.
+  static void ShowCanvas(UICanvas* canvas, bool show);
 
  private:
   GameManager& gameManager_;
-};
-
-// Declared for a revive state the game never builds.
-class ReviveAction : public PegasusFSMAction {
- public:
-  using PegasusFSMAction::PegasusFSMAction;
-};
-
-class LobbyAction : public PegasusFSMAction {
- public:
-  using PegasusFSMAction::PegasusFSMAction;
-  void OnEnter() override;
-  void OnExit() override;
-};
-
-class InGameAction : public PegasusFSMAction {
- public:
-  using PegasusFSMAction::PegasusFSMAction;
-  void OnEnter() override;
-  void OnExit() override;
-};
-
-class EndgameAction : public PegasusFSMAction {
- public:
-  using PegasusFSMAction::PegasusFSMAction;
-  void OnEnter() override;
-  void OnExit() override;
-
- private:
-  void ProcessResult(LevelResult result);
-  LevelResult playedResult_ = LevelResult::NotDecided;  // the result whose sound plays until the state is left
 };
 
 }  // namespace Pegasus::FSM

@@ -1,14 +1,14 @@
 #include "game/core/levelplay/LevelManager.h"
 
 #include "engine/runtime/Debug.h"
-#include "game/core/game/GameManager.h"
 #include "game/core/levelplay/CameraController.h"
+#include "game/core/levelplay/ILevelHost.h"
 
 void LevelManager::Awake() { instance_ = this; }
 
 void LevelManager::Start() {
   SetUpLevelEnvironment();
-  if (GameManager* gm = GameManager::Instance()) gm->RegisterLevelManager(this);
+  if (ILevelHost* host = ILevelHost::Current()) host->RegisterLevelManager(this);
 }
 
 void LevelManager::OnDestroy() {}
@@ -25,7 +25,7 @@ void LevelManager::EndGame(LevelResult levelResult) {
     return;
   }
   result_ = levelResult;
-  if (GameManager* gm = GameManager::Instance()) gm->DelayedEndgame(levelResult, 1.0f);
+  if (ILevelHost* host = ILevelHost::Current()) host->DelayedEndgame(levelResult, 1.0f);
   OnSetResult();
 }
 

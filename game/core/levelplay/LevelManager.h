@@ -5,7 +5,7 @@
 
 #include "engine/runtime/MonoBehaviour.h"
 #include "engine/serialize/Reflect.h"
-#include "game/core/game/GameEnums.h"
+#include "game/core/levelplay/LevelResult.h"
 
 class ArmSkinChanger;
 

@@ -1,29 +1,6 @@
 #include "game/core/levelplay/LevelManagerImp.h"
 
-#include "game/core/game/GameManager.h"
-#include "game/core/levelplay/CameraController.h"
-
-namespace {
-
-eng::Camera* MainCameraOfGame() {
-  GameManager* gm = GameManager::Instance();
-  CameraController* cc = gm ? gm->MainCamera() : nullptr;
-  return cc ? cc->GetCamera() : nullptr;
-}
-
-void ResetMainFieldOfView() {
-  if (eng::Camera* main = MainCameraOfGame()) main->SetFieldOfView(60.0f);
-}
-
-}  // namespace
-
-void LevelManagerImp::CopyToMainCamera(eng::Camera& levelCamera, bool withBackground) {
-  eng::Camera* main = MainCameraOfGame();
-  if (!main || main == &levelCamera) return;
-  main->transform()->SetPositionAndRotation(levelCamera.transform()->position(), levelCamera.transform()->rotation());
-  main->SetFieldOfView(levelCamera.fieldOfView());
-  if (withBackground) main->SetBackgroundColor(levelCamera.backgroundColor());
-}
+#include "game/core/levelplay/LevelCamera.h"
 
 void LevelManagerImp::Awake() {
   SetInstance(this);
@@ -34,8 +11,8 @@ void LevelManagerImp::Awake() {
 void LevelManagerImp::SetUpCamera() {
   eng::Camera* level = camera.Get();
   if (!level) return;
-  CopyToMainCamera(*level, true);
-  if (MainCameraOfGame()) level->SetEnabled(false);
+  LevelCamera::CopyToMainCamera(*level, true);
+  if (LevelCamera::MainCameraOfGame()) level->SetEnabled(false);
 }
 
 void LevelManagerImp::SetGameplayActive(bool active) {
@@ -45,27 +22,6 @@ void LevelManagerImp::SetGameplayActive(bool active) {
 
 void LevelManagerImp::StartLevel() { SetGameplayActive(true); }
 void LevelManagerImp::OnSetResult() { SetGameplayActive(false); }
-void LevelManagerImp::OnDestroy() { ResetMainFieldOfView(); }
-
-void LevelManagerSpecialCamera::SetUpCamera() {
-  LevelManagerImp::SetUpCamera();
-  if (eng::Camera* level = camera.Get()) level->SetEnabled(true);
-}
-
-void LobbyManager::Awake() {
-  SetInstance(this);
-  if (eng::Camera* level = camera.Get()) {
-    eng::Camera* main = MainCameraOfGame();
-    if (main && main != level) {
-      main->transform()->SetPositionAndRotation(level->transform()->position(), level->transform()->rotation());
-      main->SetFieldOfView(level->fieldOfView());
-    }
-  }
-}
-
-void LobbyManager::OnDestroy() { ResetMainFieldOfView(); }
+void LevelManagerImp::OnDestroy() { LevelCamera::ResetMainFieldOfView(); }
 
 ENG_REGISTER(LevelManagerImp);
-ENG_REGISTER(LevelManagerSpecialCamera);
-ENG_REGISTER(LevelManagerTest);
-ENG_REGISTER(LobbyManager);

@@ -1,10 +1,10 @@
 #include "game/core/progression/LevelConstraint.h"
 
-#include <regex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "game/core/data/PlayerDataManager.h"
+#include "game/core/progression/DataLevelStore.h"
 #include "game/core/progression/IDataLevel.h"
 
 #include "engine/runtime/SceneManager.h"
@@ -13,6 +13,15 @@ namespace {
 int BuildListLength() { return eng::SceneManager::sceneCountInBuildSettings(); }
 
 int Modulo(int a, int n) { return n > 0 ? ((a % n) + n) % n : 0; }
+
+// `prefix` followed by a digit anywhere in the name: a plain search, as <regex> is slow to build.
+bool HasDigitAfter(const std::string& name, std::string_view prefix) {
+  for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at + 1)) {
+    size_t digit = at + prefix.size();
+    if (digit < name.size() && name[digit] >= '0' && name[digit] <= '9') return true;
+  }
+  return false;
+}
 }  // namespace
 
 void LevelConstraint::CheckHasEntry(LevelType levelType, bool forCount) const {
@@ -54,24 +63,17 @@ int LevelConstraint::GetFreeLevelBonus() const {
 }
 
 bool LevelConstraint::IsNextStoryIsFree(int currStoryLevelIndex) const {
-  auto record = PlayerDataManager::CurrentDataLevel();
+  auto record = DataLevelStore::Current();
   int display = record ? record->DisplayLevel() : 1;
   return Modulo(currStoryLevelIndex + 1, GetLevelCount(LevelType::Bonus)) < display / 5;
 }
 
-bool LevelConstraint::IsNormalLevel(const std::string& sceneName) {
-  static const std::regex pattern("Level \\d");
-  return std::regex_search(sceneName, pattern);
-}
+bool LevelConstraint::IsNormalLevel(const std::string& sceneName) { return HasDigitAfter(sceneName, "Level "); }
 
-bool LevelConstraint::IsBonusLevel(const std::string& sceneName) {
-  static const std::regex pattern("Level Bonus \\d");
-  return std::regex_search(sceneName, pattern);
-}
+bool LevelConstraint::IsBonusLevel(const std::string& sceneName) { return HasDigitAfter(sceneName, "Level Bonus "); }
 
 bool LevelConstraint::IsTutorialLevel(const std::string& sceneName) {
-  static const std::regex pattern("Level Tutorial \\d");
-  return std::regex_search(sceneName, pattern);
+  return HasDigitAfter(sceneName, "Level Tutorial ");
 }
 
 ENG_REGISTER(LevelConstraint);

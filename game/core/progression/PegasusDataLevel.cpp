@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/runtime/Debug.h"
-#include "game/core/data/PlayerDataManager.h"
+#include "game/core/progression/DataLevelStore.h"
 
 using nlohmann::json;
 
@@ -76,7 +76,7 @@ void PegasusDataLevel::SetIsKeyCollected(bool collected) {
   Save();
 }
 
-void PegasusDataLevel::Save() { PlayerDataManager::SetDataLevel(shared_from_this()); }
+void PegasusDataLevel::Save() { DataLevelStore::Set(shared_from_this()); }
 
 std::string PegasusDataLevel::ToJson() {
   json types = json::object();

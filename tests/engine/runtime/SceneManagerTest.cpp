@@ -1,4 +1,6 @@
 #include "engine/runtime/Scene.h"
+
+#include <filesystem>
 #include "engine/runtime/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 

@@ -137,7 +137,7 @@ TEST_F(StoreTest, OpenCreatesFoldersAndReportsThePath) {
   auto nested = dir_ / "a" / "b" / "prefs.sqlite";
   ASSERT_TRUE(PlayerPrefs::Open(nested));
   EXPECT_TRUE(PlayerPrefs::IsOpen());
-  EXPECT_EQ(PlayerPrefs::Path(), nested);
+  EXPECT_EQ(std::filesystem::path(PlayerPrefs::Path()), nested);
   PlayerPrefs::SetInt("x", 1);
   PlayerPrefs::Save();
   EXPECT_TRUE(std::filesystem::is_regular_file(nested));
@@ -150,7 +150,7 @@ TEST_F(StoreTest, OpenCreatesFoldersAndReportsThePath) {
 
   PlayerPrefs::Close();
   EXPECT_FALSE(PlayerPrefs::IsOpen());
-  EXPECT_EQ(PlayerPrefs::Path(), std::filesystem::path());
+  EXPECT_EQ(PlayerPrefs::Path(), "");
 }
 
 TEST_F(StoreTest, UseBeforeOpenWarnsOnceAndKeepsValuesInMemory) {

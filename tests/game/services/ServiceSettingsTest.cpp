@@ -43,5 +43,51 @@ TEST_F(ServiceSettingsTest, BrokenOrMissingFileKeepsTheDevelopmentValues) {
   EXPECT_EQ(ServiceSettings{}.maxSdkKey.size(), 86u) << "the development key has the real form";
 }
 
+// Each form at its edges: the value is taken whole or refused whole.
+TEST_F(ServiceSettingsTest, EachFormTakesOnlyWholeValuesOfItsShape) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"storePackage", "a.b", true},
+      {"storePackage", "com.studio", true},
+      {"storePackage", "studio", false},
+      {"storePackage", "com.", false},
+      {"storePackage", "com.1studio", false},
+      {"otherStoreAppId", "1234567890", true},
+      {"otherStoreAppId", "123456789", false},
+      {"mobileAdsAppId", "ca-app-pub-1234567890123456~1234567890", true},
+      {"mobileAdsAppId", "ca-app-pub-1234567890123456/1234567890", false},
+      {"bannerAdUnitId", "0123456789abcdef", true},
+      {"bannerAdUnitId", "0123456789ABCDEF", false},
+      {"mrecAdUnitId", "any text at all", true},
+      {"mrecAdUnitId", "two\\nlines", false},
+      {"adPlatform", "max", true},
+      {"adPlatform", "Max", false},
+      {"adPlatform", "", false},
+      {"attributionDevKey", "abcdefghijABCDEFGHIJ01", true},
+      {"attributionDevKey", "abcdefghijABCDEFGHIJ0-", false},
+      {"revenueServer", "http://collect.example.com", true},
+      {"revenueServer", "https://h:65535", true},
+      {"revenueServer", "https://h:655350", false},
+      {"revenueServer", "https://h:", false},
+      {"revenueServer", "https://h/path", false},
+      {"moreGamesUrl", "https://h/path?x=1", true},
+      {"moreGamesUrl", "https://h", true},
+      {"moreGamesUrl", "https://h/a b", false},
+      {"moreGamesUrl", "ftp://h/a", false},
+  };
+  for (const Case& c : cases) {
+    ServiceSettings::Reset();
+    WriteFile(dataDir / "services.json", std::string("{\"") + c.key + "\": \"" + c.value + "\"}");
+    ASSERT_TRUE(ServiceSettings::Load(dataDir / "services.json"));
+    const bool refused = log.Contains(eng::LogType::Error, std::string("'") + c.key + "'");
+    EXPECT_EQ(!refused, c.taken) << c.key << " = " << c.value;
+    log.Clear();
+  }
+}
+
 }  // namespace
 }  // namespace services_test

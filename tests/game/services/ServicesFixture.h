@@ -2,6 +2,7 @@
 // The platform fixture plus the game's service state of a fresh run, and helpers that start
 // the services as the start-up scene does.
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/game/GameManager.h"

@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsService.h"
 
 #include <future>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/JsonLinesLog.h"
 #include "platform/core/PlatformWorker.h"

@@ -1,5 +1,7 @@
 #include "platform/analytics/RemoteConfigService.h"
 
+#include <nlohmann/json.hpp>
+
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/platform/PlatformFixture.h"
 

@@ -1,5 +1,7 @@
 #include "platform/attribution/AttributionService.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/JsonLinesLog.h"
 #include "tests/platform/PlatformFixture.h"
 

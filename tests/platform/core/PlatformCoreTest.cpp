@@ -1,6 +1,7 @@
 #include <stdlib.h>
 
 #include <atomic>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/core/PlatformScheduler.h"

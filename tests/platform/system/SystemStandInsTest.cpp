@@ -1,4 +1,7 @@
 #include "engine/runtime/Application.h"
+
+#include <nlohmann/json.hpp>
+
 #include "platform/system/InstalledPackages.h"
 #include "platform/system/PlatformSetup.h"
 #include "platform/system/UrlOpener.h"

@@ -9,9 +9,13 @@
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/core/data/PlayerDataManager.h"
+#include "game/core/game/GameFSM.h"
 #include "game/core/game/GameManager.h"
 #include "game/core/game/GamePorts.h"
 #include "game/core/levelplay/LevelManagerImp.h"
+#include "game/core/progression/ILevelInfo.h"
+#include "game/ui/UiController.h"
 #include "tests/support/EngineFixture.h"
 
 namespace stretchy::test {

@@ -1,4 +1,6 @@
-#include "game/core/levelplay/OutcomeConditions.h"
+#include "game/core/levelplay/CountDownToWin.h"
+#include "game/core/levelplay/CountdownGameResult.h"
+#include "game/core/levelplay/WinScaleCondition.h"
 #include "game/core/levelplay/PrefabStorage.h"
 #include "tests/game/core/game/GameLoopFixture.h"
 

@@ -131,6 +131,9 @@ TEST_F(ProgressionTest, StoryLevelsMapOntoBonusScenesAndOneMoreIsFreeEveryFiveLe
     EXPECT_EQ(constraint.IsNextStoryIsFree(next - 1), next % 12 < 4) << "story level " << next;
   EXPECT_EQ(constraint.GetFreeLevelBonus(), 60);
   EXPECT_TRUE(LevelConstraint::IsNormalLevel("Level 12"));
+  EXPECT_TRUE(LevelConstraint::IsNormalLevel("Level Level 3"));
+  EXPECT_FALSE(LevelConstraint::IsNormalLevel("Level Bonus 3"));
+  EXPECT_FALSE(LevelConstraint::IsNormalLevel("Level "));
   EXPECT_TRUE(LevelConstraint::IsBonusLevel("Level Bonus 3"));
   EXPECT_FALSE(LevelConstraint::IsBonusLevel("Level 3"));
   EXPECT_TRUE(LevelConstraint::IsTutorialLevel("Level Tutorial 1"));

@@ -1,5 +1,5 @@
 #include "game/core/levelplay/LevelManagerImp.h"
-#include "game/core/levelplay/OutcomeConditions.h"
+#include "game/core/levelplay/WinScaleCondition.h"
 #include "game/level_components/reactions/PointerStretch.h"
 #include "game/level_components/reactions/TapImpulse.h"
 #include "tests/game/level_components/reactions/ReactionsFixture.h"

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/core/game/PegasusFSMAction.h"
+
+namespace Pegasus::FSM {
+
+class InGameAction : public PegasusFSMAction {
+ public:
+  using PegasusFSMAction::PegasusFSMAction;
+  void OnEnter() override;
+  void OnExit() override;
+};
+
+}  // namespace Pegasus::FSM

@@ -1,0 +1,8 @@
+#include "game/core/levelplay/LevelManagerSpecialCamera.h"
+
+void LevelManagerSpecialCamera::SetUpCamera() {
+  LevelManagerImp::SetUpCamera();
+  if (eng::Camera* level = camera.Get()) level->SetEnabled(true);
+}
+
+ENG_REGISTER(LevelManagerSpecialCamera);

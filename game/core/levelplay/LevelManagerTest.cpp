@@ -1,0 +1,3 @@
+#include "game/core/levelplay/LevelManagerTest.h"
+
+ENG_REGISTER(LevelManagerTest);
