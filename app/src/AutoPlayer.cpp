@@ -83,11 +83,21 @@ void AutoPlayer::BeginLevel() {
 
 void AutoPlayer::InGame() {
   if (phase_ != Phase::Playing) BeginLevel();
+  if (!script_) {
+    // Waiting out the level's patience would only hide the broken script (its error is logged).
+    report("level " + std::to_string(displayLevel_) + " " + sceneName_ + ": no playable autoplay script");
+    stuck_ = true;
+    eng::Application::Quit();
+    return;
+  }
   double elapsed = eng::Time::unscaledTimeAsDouble() - levelStart_;
-  if (script_) script_->Feed(elapsed);
-  double scriptEnd = script_ ? script_->duration() : 0.0;
+  script_->Feed(elapsed);
+  double scriptEnd = script_->duration();
   if (elapsed > scriptEnd + patience) {
-    report("level " + std::to_string(displayLevel_) + " " + sceneName_ + ": Timeout");
+    char why[96];
+    std::snprintf(why, sizeof why, ": Timeout (no result %.0f s after its script ended at %.1f s)",
+                  static_cast<double>(patience), scriptEnd);
+    report("level " + std::to_string(displayLevel_) + " " + sceneName_ + why);
     stuck_ = true;
     eng::Application::Quit();
   }

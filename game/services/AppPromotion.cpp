@@ -1,4 +1,5 @@
 #include "game/services/AppPromotion.h"
+#include "engine/serialize/JsonParse.h"
 
 #include <limits>
 
@@ -47,9 +48,9 @@ bool Entry(const json& j, PromotionConfig& c) {
 }  // namespace
 
 std::shared_ptr<AppPromotion> AppPromotion::FromJson(const std::string& text, std::string& error, int* skipped) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = "not valid JSON (malformed or truncated)";
+  json j;
+  if (!eng::ParseJson(text, "", j, error)) {
+    error = "not valid JSON (malformed or truncated): " + error;
     return nullptr;
   }
   if (!j.is_object()) {
