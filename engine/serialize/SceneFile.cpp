@@ -555,6 +555,12 @@ bool LoadObjects(Scene* into, const Json& json, const std::string& display, std:
     error = check.error();
     return false;
   }
+  // An empty file would load as an empty scene and leave a level waiting for ever.
+  if (!json.contains("objects")) {
+    check.Fail("expected {\"objects\": [...]}: the file has no \"objects\"");
+    error = check.error();
+    return false;
+  }
   for (auto& [key, value] : json.items()) {
     if (IsComment(key)) continue;
     ReadContext::Scope at(check, key);

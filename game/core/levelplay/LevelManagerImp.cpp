@@ -18,6 +18,7 @@ void ResetMainFieldOfView() {
 }  // namespace
 
 void LevelManagerImp::CopyToMainCamera(eng::Camera& levelCamera, bool withBackground) {
+  levelCamera.CorrectFieldOfView();
   eng::Camera* main = MainCameraOfGame();
   if (!main || main == &levelCamera) return;
   main->transform()->SetPositionAndRotation(levelCamera.transform()->position(), levelCamera.transform()->rotation());

@@ -72,6 +72,7 @@ const BadFile kBadFiles[] = {
      "/stats/mana: unknown field 'mana' of Stats"},
     {R"({"objects": [{"id": 1, "name": "A"}], "lights": []})", "/lights: unknown key 'lights'"},
     {R"([1, 2])", "expected {\"objects\": [...]}"},
+    {R"({})", "the file has no \"objects\""},
     // Failures inside the JSON reader itself name the place too, and never escape as exceptions.
     {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"components\": [\n  {\"type\": \"AllFields\", \"f\": 1e400}]}]}",
      "line 2, column 30: number overflow parsing '1e400'"},
