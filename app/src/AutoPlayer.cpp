@@ -67,8 +67,9 @@ void AutoPlayer::InLobby() {
   UiController* ui = GameManager::Instance()->GetUiController();
   ::UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
   if (!Shown(lobby)) return;
-  if (++lobbyFrames_ < kReadFrames) return;
+  if (++lobbyFrames_ < kReadFrames + firstTapDelayFrames) return;
   lobbyFrames_ = 0;
+  firstTapDelayFrames = 0;
   Tap(lobby->GetComponentInChildren<eng::Button>());
 }
 

@@ -120,6 +120,9 @@ void GameApp::StartAutoPlayer() {
   autoPlayer_ = go->AddComponent<AutoPlayer>();
   // Without a count, a headless autoplay run shows a few levels and stops.
   autoPlayer_->levelsToPlay = options_.levels.value_or(options_.frames ? 0 : 3);
+  // Physics steps every 0.02 s and frames come every 1/60 s: 0..5 extra frames cover every
+  // offset between the two; the rest of the seed's spread comes from the run itself.
+  autoPlayer_->firstTapDelayFrames = static_cast<int>(options_.seed % 6);
 }
 
 namespace {

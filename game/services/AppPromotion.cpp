@@ -1,6 +1,8 @@
 #include "game/services/AppPromotion.h"
 #include "engine/serialize/JsonParse.h"
 
+#include <climits>
+
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,8 @@ bool Number(const json& j, const char* key, Int& out) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return true;
   if (!it->is_number_integer()) return false;
+  if (it->is_number_unsigned() && it->get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+    return false;  // would wrap to a negative number
   long long v = it->get<long long>();
   if (v < static_cast<long long>(std::numeric_limits<Int>::min()) || v > static_cast<long long>(std::numeric_limits<Int>::max()))
     return false;

@@ -112,14 +112,19 @@ void RemoteConfigService::ReadHttpSource(Task<Unit> task) {
   });
 }
 
-bool RemoteConfigService::TakeAnswer(const std::string& text, std::string& error) {
+bool RemoteConfigService::ParseAnswer(const std::string& text, Values& values, std::string& error) {
   json j;
-  Values values;
   if (!eng::ParseJson(text, "answer", j, error)) return false;
   if (!ValuesFrom(j, values)) {
     error = "answer is not a JSON object of config values";
     return false;
   }
+  return true;
+}
+
+bool RemoteConfigService::TakeAnswer(const std::string& text, std::string& error) {
+  Values values;
+  if (!ParseAnswer(text, values, error)) return false;
   fetched_ = std::move(values);
   hasFetched_ = true;
   info_.fetchTime = Clock::now();
