@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/runtime/Debug.h"
+#include "engine/serialize/JsonParse.h"
 #include "game/core/data/PlayerDataManager.h"
 
 using nlohmann::json;
@@ -171,8 +172,9 @@ constexpr int kMaxDisplayLevel = 1000000000;
 }  // namespace
 
 std::shared_ptr<PegasusDataLevel> PegasusDataLevel::FromJson(const std::string& text) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) throw std::runtime_error("the record is not valid JSON");
+  json j;
+  std::string error;
+  if (!eng::ParseJson(text, "", j, error)) throw std::runtime_error("the record is not valid JSON: " + error);
   if (j.is_null()) return nullptr;
   if (!j.is_object()) throw std::runtime_error("the record is not a JSON object");
   auto record = std::make_shared<PegasusDataLevel>();

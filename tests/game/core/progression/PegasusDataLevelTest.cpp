@@ -92,6 +92,7 @@ TEST_F(ProgressionTest, DamagedRecordIsKeptAsideAndJsonNullIsNotCurrent) {
   EXPECT_EQ(eng::PlayerPrefs::GetString(PlayerDataManager::kBrokenDataLevelKey),
             "{\"levelType\": 0, \"displayLevel\": ");
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "DataLevel is not a valid record"));
+  EXPECT_TRUE(log.Contains(eng::LogType::Error, "line 1, column 34: syntax error")) << log.Dump();
 
   eng::PlayerPrefs::SetString("DataLevel", "null");
   auto previous = PlayerDataManager::CurrentDataLevel();
