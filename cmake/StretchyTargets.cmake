@@ -6,6 +6,10 @@ set(STRETCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND STRETCHY_WARNINGS -Wno-restrict)
 endif()
+# The fuzz build uses clang, whose warnings differ from the g++ build's; g++ keeps them errors.
+if(STRETCHY_FUZZ)
+  list(APPEND STRETCHY_WARNINGS -Wno-error)
+endif()
 
 # Reflected classes register at static initialisation from the .cpp that holds their
 # ENG_REGISTER line, and a static library normally drops object files nobody references, so a

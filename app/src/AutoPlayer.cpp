@@ -86,8 +86,9 @@ void AutoPlayer::InLobby() {
   UiController* ui = GameManager::Instance()->GetUiController();
   ::UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
   if (!Shown(lobby)) return;
-  if (++lobbyFrames_ < kReadFrames) return;
+  if (++lobbyFrames_ < kReadFrames + firstTapDelayFrames) return;
   lobbyFrames_ = 0;
+  firstTapDelayFrames = 0;
   Tap(lobby->GetComponentInChildren<eng::Button>());
 }
 
@@ -105,12 +106,22 @@ void AutoPlayer::BeginLevel() {
 
 void AutoPlayer::InGame() {
   if (phase_ != Phase::Playing) BeginLevel();
+  if (!script_) {
+    // Waiting out the level's patience would only hide the broken script (its error is logged).
+    report("level " + std::to_string(displayLevel_) + " " + sceneName_ + ": no playable autoplay script");
+    stuck_ = true;
+    eng::Application::Quit();
+    return;
+  }
   double elapsed = eng::Time::unscaledTimeAsDouble() - levelStart_;
-  if (script_) script_->Feed(elapsed);
+  script_->Feed(elapsed);
   TakeShotWhenDue(elapsed);
-  double scriptEnd = script_ ? script_->duration() : 0.0;
+  double scriptEnd = script_->duration();
   if (elapsed > scriptEnd + patience) {
-    report("level " + std::to_string(displayLevel_) + " " + sceneName_ + ": Timeout");
+    char why[96];
+    std::snprintf(why, sizeof why, ": Timeout (no result %.0f s after its script ended at %.1f s)",
+                  static_cast<double>(patience), scriptEnd);
+    report("level " + std::to_string(displayLevel_) + " " + sceneName_ + why);
     stuck_ = true;
     eng::Application::Quit();
   }

@@ -23,6 +23,10 @@ class AutoPlayer : public eng::MonoBehaviour {
   // When set, each level is photographed in play into <shotDir>/<scene name>.png, at its
   // script's "shot" time (seconds) or at 70% of the script.
   std::string shotDir;
+  // Extra frames before the first tap in the lobby. A person never starts on the same frame
+  // twice; the executable sets it from the run's seed, so seeds also vary where each level's
+  // script falls between physics steps.
+  int firstTapDelayFrames = 0;
   // Seconds a level may run past the end of its script before it counts as stuck.
   float patience = 30.0f;
   // Each line is flushed at once: a run that is killed keeps every result it reported.

@@ -8,7 +8,7 @@
 
 #include "app/src/AutoPlayer.h"
 #include "app/src/DataFolders.h"
-#include "app/src/DemoScene.h"
+#include "app/src/BuildList.h"
 #include "app/src/ProductSettings.h"
 #include "app/src/RunScript.h"
 #include "engine/audio/AudioSystem.h"
@@ -65,17 +65,22 @@ bool GameApp::OpenWindowIfWanted() {
   return true;
 }
 
-// The build list's first scene (or --level); the built-in demo when there is no game content.
+// The build list's first scene (or --level). Without a sound build list there is no game to run.
 bool GameApp::StartContent() {
-  auto buildFile = eng::Application::contentPath() / "build.json";
-  if (!std::filesystem::exists(buildFile) || !eng::SceneManager::LoadBuildList(buildFile)) return false;
-  int index = options_.level.value_or(0);
-  if (index >= eng::SceneManager::sceneCountInBuildSettings()) {
-    std::fprintf(stderr, "stretchy: --level %d is not in the build list (%d scenes)\n", index,
-                 eng::SceneManager::sceneCountInBuildSettings());
+  std::string error;
+  auto scenes = ReadBuildList(eng::Application::contentPath() / "build.json", error);
+  if (!scenes) {
+    std::fprintf(stderr, "stretchy: %s\n", error.c_str());
     return false;
   }
-  eng::SceneManager::LoadSceneAsync(index);
+  const int count = static_cast<int>(scenes->size());
+  eng::SceneManager::SetBuildList(std::move(*scenes));
+  if (options_.level && *options_.level >= count) {
+    std::fprintf(stderr, "stretchy: --level %d is not in the build list (build indexes 0 to %d)\n", *options_.level,
+                 count - 1);
+    return false;
+  }
+  eng::SceneManager::LoadSceneAsync(options_.level.value_or(0));
   return true;
 }
 
@@ -98,10 +103,10 @@ int GameApp::Run() {
   Prepare();
   windowed_ = OpenWindowIfWanted();
   if (!StartContent()) {
-    demo_ = true;
-    DemoScene::Build();
+    Shutdown();
+    return 2;
   }
-  if (options_.autoplay && !demo_) StartAutoPlayer();
+  if (options_.autoplay) StartAutoPlayer();
   if (!StartRunScript()) {
     Shutdown();
     return 2;
@@ -118,10 +123,30 @@ void GameApp::StartAutoPlayer() {
   // Without a count, a headless autoplay run shows a few levels and stops.
   autoPlayer_->levelsToPlay = options_.levels.value_or(options_.frames ? 0 : 3);
   autoPlayer_->shotDir = options_.levelShots;
+  // Physics steps every 0.02 s and frames come every 1/60 s: 0..5 extra frames cover every
+  // offset between the two; the rest of the seed's spread comes from the run itself.
+  autoPlayer_->firstTapDelayFrames = static_cast<int>(options_.seed % 6);
 }
 
+namespace {
+size_t LoadedObjectCount() {
+  size_t n = 0;
+  for (eng::Scene* s : eng::World::Get().loadedScenes()) n += s->objectCount();
+  return n;
+}
+
+// Why a run ended short of its levels when the frame cap, not the game, stopped it.
+std::string CapNote(int frames, float dt) {
+  char text[96];
+  std::snprintf(text, sizeof text, ": stopped at the game-time cap of %d frames (%.0f s)", frames,
+                static_cast<double>(frames) * static_cast<double>(dt));
+  return text;
+}
+
+}  // namespace
+
 void GameApp::PrintProgress(int frame, int total) const {
-  std::printf("frame %d/%d  time %.2fs  objects %zu\n", frame, total, eng::Time::time(), DemoScene::ObjectCount());
+  std::printf("frame %d/%d  time %.2fs  objects %zu\n", frame, total, eng::Time::time(), LoadedObjectCount());
   std::fflush(stdout);
 }
 
@@ -144,8 +169,12 @@ int GameApp::RunFrames() {
   eng::Time::SetFixedStepsBudget(windowed_ ? 0.1 : 0.0);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  bool capped = true;
   for (int frame = 1; total == 0 || frame <= total; ++frame) {
-    if (eng::Application::isQuitRequested()) break;
+    if (eng::Application::isQuitRequested()) {
+      capped = false;
+      break;
+    }
     float dt = fixedDt;
     if (windowed_) {
       auto now = Clock::now();
@@ -156,11 +185,11 @@ int GameApp::RunFrames() {
     if (!windowed_ && !autoPlayer_ && !runScript_ && (frame % every == 0 || frame == total)) PrintProgress(frame, total);
     if (windowed_) std::this_thread::sleep_until(last + std::chrono::duration<double>(fixedDt));
   }
-  if (demo_) std::printf("%s\n", DemoScene::Summary().c_str());
   if (autoPlayer_ && (autoPlayer_->stuck() || (autoPlayer_->levelsToPlay > 0 &&
                                                autoPlayer_->levelsEnded() < autoPlayer_->levelsToPlay))) {
-    std::fprintf(stderr, "stretchy: autoplay ended %d of %d levels\n", autoPlayer_->levelsEnded(),
-                 autoPlayer_->levelsToPlay);
+    std::string why = autoPlayer_->stuck() ? "" : capped && untilLevels ? CapNote(total, fixedDt) : "";
+    std::fprintf(stderr, "stretchy: autoplay ended %d of %d levels%s\n", autoPlayer_->levelsEnded(),
+                 autoPlayer_->levelsToPlay, why.c_str());
     return 1;
   }
   if (!options_.screenshot.empty() && !eng::RenderSystem::Get().lastScreenshotOk()) {

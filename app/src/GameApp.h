@@ -26,7 +26,6 @@ class GameApp {
 
   Options options_;
   bool windowed_ = false;
-  bool demo_ = false;
   eng::Ref<AutoPlayer> autoPlayer_;
   eng::Ref<RunScript> runScript_;
 };

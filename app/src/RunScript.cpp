@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "engine/serialize/JsonParse.h"
 
 namespace app {
 namespace {
@@ -72,8 +73,9 @@ std::string ReadStep(const json& j, RunStep& out) {
 }  // namespace
 
 std::optional<std::vector<RunStep>> RunScript::Parse(const std::string& text, std::string& error) {
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
+  json root;
+  if (!eng::ParseJson(text, "", root, error)) return std::nullopt;
+  if (!root.is_object() || !root.contains("steps") || !root["steps"].is_array()) {
     error = "a run script is {\"steps\": [ ... ]}";
     return std::nullopt;
   }

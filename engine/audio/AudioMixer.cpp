@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioMixerEngine.h"
 #include "engine/runtime/Debug.h"
+#include "engine/serialize/JsonParse.h"
 
 namespace eng {
 namespace {
@@ -84,8 +85,10 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(std::string_view text, const st
 }
 
 bool AudioMixer::ParseAsset(std::string_view text, std::string& error) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return Fail(error, "not a JSON object");
+  json doc;
+  std::string parseError;
+  if (!ParseJson(text, "", doc, parseError)) return Fail(error, "not a JSON object (" + parseError + ")");
+  if (!doc.is_object()) return Fail(error, "not a JSON object");
   if (doc.contains("name")) {
     if (!ReadName(doc, name_)) return Fail(error, "\"name\" must be a non-empty string");
   }

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,36 +9,52 @@
 
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/ReferenceScreen.h"
+#include "engine/serialize/JsonParse.h"
 
 namespace eng {
 namespace {
 
 using nlohmann::json;
 
+// Scripts are short pointer plays; anything far beyond these is a typing mistake that would
+// otherwise wait silently (an event at t = 1e30 never comes) or blow up a drag's move count.
+constexpr double kMaxTime = 3600.0;
+constexpr double kMaxDuration = 60.0;
+constexpr double kMaxCoordinate = 100000.0;
+
+std::string At(size_t index) { return "event " + std::to_string(index); }
+
 Vector2 ReadPoint(const json& j, const char* key, size_t index) {
-  if (!j.contains(key) || !j[key].is_array() || j[key].size() != 2 || !j[key][0].is_number() ||
-      !j[key][1].is_number())
-    throw std::runtime_error("event " + std::to_string(index) + ": \"" + key + "\" must be [x, y]");
-  return {j[key][0].get<float>(), j[key][1].get<float>()};
+  const json* p = j.contains(key) ? &j[key] : nullptr;
+  if (!p || !p->is_array() || p->size() != 2 || !(*p)[0].is_number() || !(*p)[1].is_number())
+    throw std::runtime_error(At(index) + ": \"" + key + "\" must be [x, y]");
+  double x = (*p)[0].get<double>(), y = (*p)[1].get<double>();
+  if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate)
+    throw std::runtime_error(At(index) + ": \"" + key + "\" is far off the screen (reference pixels, 1080x1920)");
+  return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-double ReadNumber(const json& j, const char* key, size_t index, double fallback = -1.0) {
+double ReadNumber(const json& j, const char* key, size_t index, double max, double fallback = -1.0) {
   if (!j.contains(key)) {
     if (fallback >= 0.0) return fallback;
-    throw std::runtime_error("event " + std::to_string(index) + ": missing \"" + key + "\"");
+    throw std::runtime_error(At(index) + ": missing \"" + key + "\"");
   }
-  if (!j[key].is_number() || j[key].get<double>() < 0.0)
-    throw std::runtime_error("event " + std::to_string(index) + ": \"" + key + "\" must be a number >= 0");
-  return j[key].get<double>();
+  const json& v = j[key];
+  if (!v.is_number() || !(v.get<double>() >= 0.0))
+    throw std::runtime_error(At(index) + ": \"" + key + "\" must be a number >= 0");
+  if (v.get<double>() > max)
+    throw std::runtime_error(At(index) + ": \"" + key + "\" " + v.dump() + " is beyond " +
+                             std::to_string(static_cast<int>(max)) + " s; the event would never happen");
+  return v.get<double>();
 }
 
 void ReadEvent(InputScript& script, const json& e, size_t i) {
   if (!e.is_object()) throw std::runtime_error("event " + std::to_string(i) + " is not an object");
-  double t = ReadNumber(e, "t", i);
-  std::string type = e.value("type", "");
+  double t = ReadNumber(e, "t", i, kMaxTime);
+  std::string type = e.contains("type") && e["type"].is_string() ? e["type"].get<std::string>() : "";
   if (type == "tap") return script.AddTap(t, ReadPoint(e, "at", i));
   if (type == "drag")
-    return script.AddDrag(t, ReadPoint(e, "from", i), ReadPoint(e, "to", i), ReadNumber(e, "duration", i, 0.5));
+    return script.AddDrag(t, ReadPoint(e, "from", i), ReadPoint(e, "to", i), ReadNumber(e, "duration", i, kMaxDuration, 0.5));
   PointerEventType kind;
   if (type == "down") kind = PointerEventType::Down;
   else if (type == "move") kind = PointerEventType::Move;
@@ -51,7 +68,9 @@ void ReadEvent(InputScript& script, const json& e, size_t i) {
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string* error) {
   try {
-    json doc = json::parse(text);
+    json doc;
+    std::string parseError;
+    if (!ParseJson(text, "", doc, parseError)) throw std::runtime_error(parseError);
     if (!doc.is_object() || !doc.contains("events") || !doc["events"].is_array())
       throw std::runtime_error("expected {\"events\": [ ... ]}");
     InputScript script;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/ReferenceScreen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Transform.h"
@@ -26,6 +27,17 @@ void Camera::OnEnable() { Enabled().push_back(this); }
 void Camera::OnDisable() { std::erase(Enabled(), this); }
 
 void Camera::SetFieldOfView(float degrees) { fieldOfView_ = std::clamp(degrees, 0.00001f, 179.0f); }
+
+// A file's field of view of 0 or 1e30 draws nothing useful and points every screen ray nowhere.
+void Camera::Awake() { CorrectFieldOfView(); }
+
+void Camera::CorrectFieldOfView() {
+  if (std::isfinite(fieldOfView_) && fieldOfView_ >= kMinFieldOfView && fieldOfView_ <= kMaxFieldOfView) return;
+  Debug::LogWarning("RENDER: camera '" + gameObject()->name() + "': field of view " + std::to_string(fieldOfView_) +
+                    " is outside " + std::to_string(static_cast<int>(kMinFieldOfView)) + ".." +
+                    std::to_string(static_cast<int>(kMaxFieldOfView)) + " degrees; using 60");
+  fieldOfView_ = 60.0f;
+}
 
 // ============================================================ matrices
 

@@ -36,6 +36,9 @@ class Camera : public Behaviour {
   // ---- settings ----
   float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
   void SetFieldOfView(float degrees);
+  // A field of view from a file outside 1..179 degrees is replaced by 60, with a warning. Runs
+  // at Awake; callers that read the camera before its Awake (set-up copies) call it first.
+  void CorrectFieldOfView();
   bool orthographic() const { return orthographic_; }
   void SetOrthographic(bool ortho) { orthographic_ = ortho; }
   float orthographicSize() const { return orthographicSize_; }  // half the view height
@@ -75,6 +78,7 @@ class Camera : public Behaviour {
   Ray ViewportPointToRay(const Vector3& viewport) const;
   Ray ScreenPointToRay(const Vector3& screen) const;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -83,6 +87,7 @@ class Camera : public Behaviour {
   // Camera-space point (x right, y up, z forward) at the viewport point and depth.
   Vector3 ViewportToCameraSpace(const Vector3& viewport) const;
 
+  static constexpr float kMinFieldOfView = 1.0f, kMaxFieldOfView = 179.0f;
   float fieldOfView_ = 60.0f;
   bool orthographic_ = false;
   float orthographicSize_ = 5.0f;

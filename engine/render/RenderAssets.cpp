@@ -1,6 +1,7 @@
 #include "engine/render/RenderAssets.h"
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Material.h"
@@ -10,6 +11,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
 #include "engine/serialize/AssetLoaders.h"
+#include "engine/serialize/JsonParse.h"
 
 namespace eng {
 namespace {
@@ -84,8 +86,13 @@ std::shared_ptr<Material> RenderAssets::LoadMaterial(const std::string& name) {
   auto path = MaterialPath(name);
   std::ifstream in(path);
   if (!in) return Placeholder(name, "file '" + path.string() + "' is missing");
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return Placeholder(name, "'" + path.string() + "' is not a JSON object");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json j;
+  std::string error;
+  if (!ParseJson(text.str(), "", j, error))
+    return Placeholder(name, "'" + path.string() + "' is not a JSON object (" + error + ")");
+  if (!j.is_object()) return Placeholder(name, "'" + path.string() + "' is not a JSON object");
   Shader* shader = Shader::Lit();
   if (j.contains("shader")) {
     if (!j["shader"].is_string() || !(shader = Shader::Find(j["shader"].get<std::string>())))

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -217,9 +218,21 @@ bool ReadFloats(const Json& j, float* out, int count, const char* what, ReadCont
       ReadContext::Scope at(ctx, static_cast<size_t>(i));
       return ctx.Fail(Expected("a number", e));
     }
+    if (!FitsFloat(v)) {
+      ReadContext::Scope at(ctx, static_cast<size_t>(i));
+      return ctx.Fail(TooLargeForFloat(v));
+    }
     out[i] = static_cast<float>(v);
   }
   return true;
+}
+
+bool FitsFloat(double v) { return !std::isfinite(v) || std::abs(v) <= std::numeric_limits<float>::max(); }
+
+std::string TooLargeForFloat(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return std::string(text) + " is too large for this number field";
 }
 
 bool ReadIntegers(const Json& j, int* out, int count, const char* what, ReadContext& ctx) {

@@ -89,6 +89,9 @@ bool ReadInteger(const Json& j, long long& out, long long lo, long long hi, Read
 bool ReadNumber(const Json& j, double& out, ReadContext& ctx);
 bool ReadString(const Json& j, std::string& out, ReadContext& ctx);
 bool ReadFloats(const Json& j, float* out, int count, const char* what, ReadContext& ctx);
+// Finite doubles beyond the float range would silently turn into infinities.
+bool FitsFloat(double v);
+std::string TooLargeForFloat(double v);
 bool ReadIntegers(const Json& j, int* out, int count, const char* what, ReadContext& ctx);
 bool ReadQuaternion(const Json& j, Quaternion& out, ReadContext& ctx);
 bool ReadColor(const Json& j, Color& out, ReadContext& ctx);
@@ -163,6 +166,8 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> : ValueCopy<T> {
   static bool Read(const Json& j, T& out, ReadContext& ctx) {
     double v = 0;
     if (!detail::ReadNumber(j, v, ctx)) return false;
+    if constexpr (std::is_same_v<T, float>)
+      if (!detail::FitsFloat(v)) return ctx.Fail(detail::TooLargeForFloat(v));
     out = static_cast<T>(v);
     return true;
   }

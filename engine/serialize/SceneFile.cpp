@@ -1,5 +1,7 @@
 #include "engine/serialize/SceneFile.h"
 
+#include "engine/serialize/JsonParse.h"
+
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -57,16 +59,7 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
 }
 
 bool ParseJsonText(std::string_view text, const std::string& display, Json& out, std::string& error) {
-  try {
-    out = Json::parse(text.begin(), text.end(), nullptr, true, true);
-    return true;
-  } catch (const Json::parse_error& e) {
-    // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." without the tag.
-    std::string what = e.what();
-    auto tag = what.find("] ");
-    error = display + ": " + (tag == std::string::npos ? what : what.substr(tag + 2));
-    return false;
-  }
+  return ParseJson(text, display, out, error, true);
 }
 
 // ============================================================ parsing and checking
@@ -559,6 +552,12 @@ bool LoadObjects(Scene* into, const Json& json, const std::string& display, std:
   Parser parser(check, descs);
   if (!json.is_object()) {
     check.Fail("expected {\"objects\": [...]}, found " + Kind(json));
+    error = check.error();
+    return false;
+  }
+  // An empty file would load as an empty scene and leave a level waiting for ever.
+  if (!json.contains("objects")) {
+    check.Fail("expected {\"objects\": [...]}: the file has no \"objects\"");
     error = check.error();
     return false;
   }

@@ -1,4 +1,7 @@
 #include "game/services/AppPromotion.h"
+#include "engine/serialize/JsonParse.h"
+
+#include <climits>
 
 #include <limits>
 
@@ -21,6 +24,8 @@ bool Number(const json& j, const char* key, Int& out) {
   auto it = j.find(key);
   if (it == j.end() || it->is_null()) return true;
   if (!it->is_number_integer()) return false;
+  if (it->is_number_unsigned() && it->get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+    return false;  // would wrap to a negative number
   long long v = it->get<long long>();
   if (v < static_cast<long long>(std::numeric_limits<Int>::min()) || v > static_cast<long long>(std::numeric_limits<Int>::max()))
     return false;
@@ -47,9 +52,9 @@ bool Entry(const json& j, PromotionConfig& c) {
 }  // namespace
 
 std::shared_ptr<AppPromotion> AppPromotion::FromJson(const std::string& text, std::string& error, int* skipped) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = "not valid JSON (malformed or truncated)";
+  json j;
+  if (!eng::ParseJson(text, "", j, error)) {
+    error = "not valid JSON (malformed or truncated): " + error;
     return nullptr;
   }
   if (!j.is_object()) {

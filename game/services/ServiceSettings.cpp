@@ -1,12 +1,14 @@
 #include "game/services/ServiceSettings.h"
 
 #include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "engine/serialize/JsonParse.h"
 
 namespace {
 
@@ -162,10 +164,13 @@ bool ServiceSettings::Load(const std::filesystem::path& file) {
     eng::Debug::LogError("SERVICES: no build settings file " + file.filename().string() + "; development values in use");
     return false;
   }
-  json j = json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    eng::Debug::LogError("SERVICES: build settings file " + file.filename().string() +
-                         " is not a JSON object; development values in use");
+  std::stringstream text;
+  text << in.rdbuf();
+  json j;
+  std::string error;
+  if (!eng::ParseJson(text.str(), "", j, error) || !j.is_object()) {
+    eng::Debug::LogError("SERVICES: build settings file " + file.filename().string() + " is not a JSON object" +
+                         (error.empty() ? "" : " (" + error + ")") + "; development values in use");
     return false;
   }
   constexpr Form kPackage = Package, kDigits10 = Exactly<Digit, 10>, kAdMobApp = AdMobId<'~'>,

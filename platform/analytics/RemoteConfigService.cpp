@@ -1,6 +1,7 @@
 #include "platform/analytics/RemoteConfigService.h"
 
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "platform/core/PlatformScheduler.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/core/PlatformWorker.h"
+#include "engine/serialize/JsonParse.h"
 
 namespace plat {
 namespace {
@@ -110,13 +112,19 @@ void RemoteConfigService::ReadHttpSource(Task<Unit> task) {
   });
 }
 
-bool RemoteConfigService::TakeAnswer(const std::string& text, std::string& error) {
-  json j = json::parse(text, nullptr, false);
-  Values values;
-  if (j.is_discarded() || !ValuesFrom(j, values)) {
-    error = "answer is not a JSON object";
+bool RemoteConfigService::ParseAnswer(const std::string& text, Values& values, std::string& error) {
+  json j;
+  if (!eng::ParseJson(text, "answer", j, error)) return false;
+  if (!ValuesFrom(j, values)) {
+    error = "answer is not a JSON object of config values";
     return false;
   }
+  return true;
+}
+
+bool RemoteConfigService::TakeAnswer(const std::string& text, std::string& error) {
+  Values values;
+  if (!ParseAnswer(text, values, error)) return false;
   fetched_ = std::move(values);
   hasFetched_ = true;
   info_.fetchTime = Clock::now();
@@ -167,9 +175,16 @@ ConfigValue RemoteConfigService::GetValue(const std::string& key) const {
 void RemoteConfigService::Load() {
   std::ifstream in(eng::Application::persistentDataPath() / kStoreFile);
   if (!in) return;
-  json j = json::parse(in, nullptr, false);
+  std::stringstream text;
+  text << in.rdbuf();
+  json j;
+  std::string error;
   Values fetched, active;
-  if (j.is_discarded() || !ValuesFrom(j.value("fetched", json::object()), fetched) ||
+  if (!eng::ParseJson(text.str(), kStoreFile, j, error)) {
+    eng::Debug::LogWarning("REMOTECONFIG: stored values are unreadable (" + error + "); starting without them");
+    return;
+  }
+  if (!j.is_object() || !ValuesFrom(j.value("fetched", json::object()), fetched) ||
       !ValuesFrom(j.value("active", json::object()), active) || !j.value("fetchTime", json()).is_number_integer()) {
     eng::Debug::LogWarning("REMOTECONFIG: stored values are unreadable; starting without them");
     return;

@@ -47,6 +47,8 @@ class RemoteConfigService : public eng::EngineSystem {
   Task<bool> ActivateAsync();
 
   const ConfigInfo& Info() const { return info_; }
+  // Reads a source's answer: a JSON object of config values. False with `error` otherwise.
+  static bool ParseAnswer(const std::string& text, Values& values, std::string& error);
   // Keys with a default or an active value.
   std::vector<std::string> Keys() const;
   ConfigValue GetValue(const std::string& key) const;

@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Debug.h"
+#include "engine/serialize/JsonParse.h"
 
 namespace plat {
 namespace {
@@ -61,9 +63,13 @@ const json* Find(std::string_view path) {
 bool ReadFile(const std::string& path, json& out) {
   std::ifstream in(path);
   if (!in) return false;
-  json parsed = json::parse(in, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    eng::Debug::LogError("PLATFORM: settings file " + path + " is not a JSON object; using built-in defaults");
+  std::stringstream text;
+  text << in.rdbuf();
+  json parsed;
+  std::string error;
+  if (!eng::ParseJson(text.str(), "", parsed, error) || !parsed.is_object()) {
+    eng::Debug::LogError("PLATFORM: settings file " + path + " is not a JSON object" +
+                         (error.empty() ? "" : " (" + error + ")") + "; using built-in defaults");
     out = json::object();
     return false;
   }

@@ -13,6 +13,7 @@ eng::Camera* MainCameraOfGame() {
 }
 
 void CopyToMainCamera(eng::Camera& levelCamera, bool withBackground) {
+  levelCamera.CorrectFieldOfView();
   eng::Camera* main = MainCameraOfGame();
   if (!main || main == &levelCamera) return;
   main->transform()->SetPositionAndRotation(levelCamera.transform()->position(), levelCamera.transform()->rotation());

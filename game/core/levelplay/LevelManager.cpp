@@ -7,6 +7,12 @@
 void LevelManager::Awake() { instance_ = this; }
 
 void LevelManager::Start() {
+  // The count of successes still needed: at 0 or below no success can ever win the level.
+  if (winCondition < 1) {
+    eng::Debug::LogError("LEVEL: " + gameObject()->name() + ": winCondition " + std::to_string(winCondition) +
+                         " can never be reached (it counts successes down to 0); using 1");
+    winCondition = 1;
+  }
   SetUpLevelEnvironment();
   if (ILevelHost* host = ILevelHost::Current()) host->RegisterLevelManager(this);
 }

@@ -22,7 +22,8 @@ class PegasusDataLevel : public IDataLevel, public std::enable_shared_from_this<
 
   // ---- IDataLevel ----
   LevelConstraint& GetLevelConstraint() override;
-  void SetLevelConstraint(const LevelConstraint& constraint) override { levelConstraint = constraint; }
+  // Also brings stored level numbers that the build list no longer has back into range.
+  void SetLevelConstraint(const LevelConstraint& constraint) override;
   void SetLevel(LevelType type, int level) override;
   void SetLevel(int buildIndex) override;
   int GetBuildIndex() override;
@@ -39,10 +40,14 @@ class PegasusDataLevel : public IDataLevel, public std::enable_shared_from_this<
 
   // ---- the stored JSON form ----
   std::string ToJson();
-  // Nothing for the JSON null; throws on text that is not a valid record.
+  // Nothing for the JSON null; throws on text that is not a JSON object. Values of the wrong kind
+  // or out of range are logged and replaced, so one bad field never costs the whole record.
   static std::shared_ptr<PegasusDataLevel> FromJson(const std::string& text);
 
  private:
+  void ClampLevelsToBuildList();
+  void IncreaseDisplayLevel();
+
   LevelType levelType = LevelType::Normal;
   int displayLevel = 1;
   bool isKeyCollected = false;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/ReferenceScreen.h"
+#include "engine/serialize/SceneFile.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace eng::test {
@@ -88,6 +90,21 @@ TEST_F(CameraTest, TheGameAreaIsLetterboxedInAWideWindow) {
   EXPECT_TRUE(Near(cam->WorldToScreenPoint({0, 0, 10}), {500, 480, 10}, 1e-3f));
   EXPECT_TRUE(Near(Vector3(ReferenceScreen::ScreenToReference({230, 0})), {0, 0, 0}, 1e-3f));
   EXPECT_TRUE(Near(Vector3(ReferenceScreen::ReferenceToScreen({1080, 1920})), {770, 960, 0}, 1e-3f));
+}
+
+TEST_F(CameraTest, AFileFieldOfViewThatCannotProjectIsCorrectedWithAWarning) {
+  const std::pair<const char*, float> cases[] = {{"0", 60.0f}, {"1e30", 60.0f}, {"-20", 60.0f}, {"45", 45.0f}};
+  for (auto [fov, expected] : cases) {
+    log.Clear();
+    std::string error;
+    auto roots = LoadObjectsText(
+        std::string(R"({"objects": [{"id": 1, "name": "Cam", "components": [{"type": "Camera", "fieldOfView": )") + fov +
+            "}]}]}",
+        "cam.json", error);
+    ASSERT_EQ(roots.size(), 1u) << error;
+    EXPECT_FLOAT_EQ(roots[0]->GetComponent<Camera>()->fieldOfView(), expected) << fov;
+    EXPECT_EQ(log.Contains(LogType::Warning, "RENDER: camera 'Cam': field of view"), expected != 45.0f) << fov;
+  }
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {

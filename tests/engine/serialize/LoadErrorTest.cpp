@@ -72,6 +72,16 @@ const BadFile kBadFiles[] = {
      "/stats/mana: unknown field 'mana' of Stats"},
     {R"({"objects": [{"id": 1, "name": "A"}], "lights": []})", "/lights: unknown key 'lights'"},
     {R"([1, 2])", "expected {\"objects\": [...]}"},
+    {R"({})", "the file has no \"objects\""},
+    // Failures inside the JSON reader itself name the place too, and never escape as exceptions.
+    {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"components\": [\n  {\"type\": \"AllFields\", \"f\": 1e400}]}]}",
+     "line 2, column 30: number overflow parsing '1e400'"},
+    {"{\"objects\": [{\"id\": 1, \"name\": \"A\", \"components\": [{\"type\": \"AllFields\", \"f\": -1e999}]}]}",
+     "number overflow parsing '-1e999'"},
+    {R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "AllFields", "f": 1e300}]}]})",
+     "/objects/0/components/0/f: 1e+300 is too large for this number field"},
+    {R"({"objects": [{"id": 1, "name": "A", "transform": {"position": [0, 1e39, 0]}}]})",
+     "/transform/position/1: 1e+39 is too large"},
 };
 
 class LoadErrorTest : public SerializeTest {
@@ -128,7 +138,9 @@ TEST_F(LoadErrorTest, AbsurdlyDeepNestingIsRefused) {
   text += "]}";
   std::string error;
   EXPECT_TRUE(eng::LoadObjectsText(text, "deep.json", error).empty());
-  EXPECT_NE(error.find("nested more than 200 deep"), std::string::npos) << error.substr(0, 200);
+  // Refused by the JSON reader already, with the place: recursive readers never see such depth.
+  EXPECT_EQ(error.rfind("deep.json: line 1, column ", 0), 0u) << error.substr(0, 200);
+  EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error.substr(0, 200);
 }
 
 TEST_F(LoadErrorTest, CommentKeysAreIgnoredEverywhere) {

@@ -67,15 +67,17 @@ TEST_F(GameManagerTest, WinningIntoTheBonusBlockStoresTheUnlockFlag) {
   EXPECT_TRUE(PlayerDataManager::GetUnlockLevelBonus()) << "bonus levels are free during the first pass";
 }
 
-TEST_F(GameManagerTest, RecordPastTheLastSceneLoadsNothing) {
+TEST_F(GameManagerTest, RecordPastTheLastSceneLoadsTheLastLevelOfItsBlock) {
   eng::PlayerPrefs::SetString(
       "DataLevel", R"({"levelType":0,"displayLevel":9,"isKeyCollected":false,"levelTypesIndex":)"
                    R"({"Normal":{"levelType":0,"currentLevel":30,"maxLevel":30}}})");
   eng::SceneManager::LoadSceneAsync(1);
   Step(3);
-  EXPECT_TRUE(log.Contains(eng::LogType::Error, "No valid scene is found! \nFailed buildIndex: 31"));
-  EXPECT_EQ(eng::SceneManager::sceneCount(), 1);
-  EXPECT_EQ(State(), GameState::LOBBY);
+  EXPECT_FALSE(log.Contains(eng::LogType::Error, "No valid scene is found!")) << log.Dump();
+  EXPECT_TRUE(log.Contains(eng::LogType::Warning, "PROGRESS: stored Normal level 30 is outside 1..")) << log.Dump();
+  ASSERT_EQ(eng::SceneManager::sceneCount(), 2) << "a level is loaded, the game is not stuck";
+  EXPECT_EQ(eng::SceneManager::GetSceneAt(1)->buildIndex(), 8) << "the last of the 7 normal levels";
+  EXPECT_EQ(gm->DataLevel()->GetCurrentLevel(), 7);
 }
 
 TEST_F(GameManagerTest, FirstResultWinsAndOnlyOneDelayedEndRuns) {

@@ -24,6 +24,16 @@ TEST_F(OutcomeTest, CountdownRestartedByReenablingStartsASecondOneAndTheFirstDec
       << "the second countdown's result is refused";
 }
 
+TEST_F(OutcomeTest, AWinConditionThatCanNeverBeReachedIsReportedAndCorrected) {
+  winCondition = -5;  // 0 takes the same path: IncreaseWinCondition only wins on the step from 1 to 0
+  Boot();
+  EXPECT_TRUE(log.Contains(eng::LogType::Error, "winCondition -5 can never be reached")) << log.Dump();
+  EXPECT_EQ(Level()->WinCondition(), 1);
+  gm->StartLevel();
+  Level()->IncreaseWinCondition();
+  EXPECT_EQ(Level()->Result(), LevelResult::Win);
+}
+
 TEST_F(OutcomeTest, ScaleConditionReportsOnceThenRemovesItself) {
   winCondition = 2;
   Boot();

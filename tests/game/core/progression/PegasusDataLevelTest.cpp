@@ -92,12 +92,50 @@ TEST_F(ProgressionTest, DamagedRecordIsKeptAsideAndJsonNullIsNotCurrent) {
   EXPECT_EQ(eng::PlayerPrefs::GetString(PlayerDataManager::kBrokenDataLevelKey),
             "{\"levelType\": 0, \"displayLevel\": ");
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "DataLevel is not a valid record"));
+  EXPECT_TRUE(log.Contains(eng::LogType::Error, "line 1, column 34: syntax error")) << log.Dump();
 
   eng::PlayerPrefs::SetString("DataLevel", "null");
   auto previous = PlayerDataManager::CurrentDataLevel();
   auto fresh = Fresh();
   EXPECT_NE(fresh, nullptr);
   EXPECT_EQ(PlayerDataManager::CurrentDataLevel(), previous) << "the null record does not become current";
+}
+
+TEST_F(ProgressionTest, OutOfRangeStoredLevelsAreBroughtBackIntoTheBuildList) {
+  // 7 normal levels at build indexes 2..8: every stored value must give one of them.
+  struct Case {
+    const char* stored;
+    int level;
+  };
+  const Case cases[] = {{"0", 1},          {"-5", 1},     {"8", 7},        {"11", 7},       {"2147483647", 7},
+                        {"-2147483648", 1}, {"1e300", 7},  {"-1e300", 1},   {"1e19", 7},     {"4294967298", 7}, {"3.6", 4},
+                        {"\"4\"", 1},      {"null", 1},   {"[2]", 1},      {"true", 1}};
+  for (const Case& c : cases) {
+    eng::PlayerPrefs::SetString("DataLevel", std::string(R"({"levelType":0,"displayLevel":3,"levelTypesIndex":)") +
+                                                 R"({"Normal":{"currentLevel":)" + c.stored + "}}}");
+    log.Clear();
+    auto r = Fresh();
+    EXPECT_EQ(r->InfoFor(LevelType::Normal).currentLevel, c.level) << "stored " << c.stored;
+    EXPECT_EQ(r->GetBuildIndex(), 1 + c.level) << "stored " << c.stored;
+    EXPECT_EQ(r->DisplayLevel(), 3) << "the rest of the record is kept with stored " << c.stored;
+    EXPECT_TRUE(log.Contains(eng::LogType::Warning, "PROGRESS: ")) << "stored " << c.stored;
+  }
+}
+
+TEST_F(ProgressionTest, BadStoredTypeAndDisplayLevelAreReplacedAndNeverOverflow) {
+  eng::PlayerPrefs::SetString("DataLevel", R"({"levelType":7,"displayLevel":1e300,"isKeyCollected":"yes"})");
+  auto r = Fresh();
+  EXPECT_EQ(r->GetLevelType(), LevelType::Normal);
+  EXPECT_FALSE(r->IsKeyCollected());
+  int display = r->DisplayLevel();
+  EXPECT_GT(display, 1000);
+  for (int i = 0; i < 3; ++i) r->IncreaseLevelNotChangeType();
+  EXPECT_EQ(r->DisplayLevel(), display + 3);
+  EXPECT_TRUE(eng::PlayerPrefs::GetString(PlayerDataManager::kBrokenDataLevelKey).empty())
+      << "bad values are repaired, not a reason to drop the record";
+
+  eng::PlayerPrefs::SetString("DataLevel", R"({"displayLevel":-4,"levelTypesIndex":{"Normal":{"currentLevel":2}}})");
+  EXPECT_EQ(Fresh()->DisplayLevel(), 1);
 }
 
 TEST_F(ProgressionTest, ConstraintFailuresNameTheList) {
