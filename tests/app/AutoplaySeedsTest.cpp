@@ -22,9 +22,9 @@ struct RunResult {
   std::string output;
 };
 
-RunResult RunSeed(int seed, const std::filesystem::path& dataDir) {
-  std::string cmd = std::string("'") + STRETCHY_EXE + "' --headless --autoplay --levels 16 --seed " +
-                    std::to_string(seed) + " --data-dir '" + dataDir.string() + "' 2>&1";
+RunResult RunSeed(int seed, int plays, const std::filesystem::path& dataDir) {
+  std::string cmd = std::string("'") + STRETCHY_EXE + "' --headless --autoplay --levels " + std::to_string(plays) +
+                    " --seed " + std::to_string(seed) + " --data-dir '" + dataDir.string() + "' 2>&1";
   RunResult r;
   FILE* pipe = ::popen(cmd.c_str(), "r");
   if (!pipe) return r;
@@ -42,13 +42,15 @@ TEST(AutoplaySeedsTest, EveryLevelOfTheBuildListIsWonWithEachOfTwentySeeds) {
   std::set<std::string> levels;
   for (size_t i = 2; i < scenes->size(); ++i) levels.insert(std::filesystem::path((*scenes)[i]).stem().string());
 
+  // Every level once, with room for the bonus turns that come round on the way.
+  const int plays = static_cast<int>(levels.size() + levels.size() / 4 + 1);
   const auto root = std::filesystem::temp_directory_path() / ("stretchy-seeds-" + std::to_string(::getpid()));
   constexpr int kSeeds = 20, kParallel = 4;
   std::vector<RunResult> results(kSeeds);
   for (int first = 0; first < kSeeds; first += kParallel) {
     std::vector<std::future<RunResult>> running;
     for (int s = first; s < std::min(kSeeds, first + kParallel); ++s)
-      running.push_back(std::async(std::launch::async, RunSeed, s + 1, root / std::to_string(s + 1)));
+      running.push_back(std::async(std::launch::async, RunSeed, s + 1, plays, root / std::to_string(s + 1)));
     for (int s = first; s < std::min(kSeeds, first + kParallel); ++s) results[s] = running[s - first].get();
   }
   std::filesystem::remove_all(root);
