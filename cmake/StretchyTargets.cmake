@@ -90,7 +90,8 @@ function(stretchy_test name)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main/GpuTestMain.cpp)
   endif()
   stretchy_link(${name} ${T_DEPS} stretchy_testkit GTest::gtest ${main} GTest::gmock Threads::Threads)
-  target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS})
+  # Test code itself needs no speed: -O1 in Release, while the game code it links stays at -O2.
+  target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS} $<$<CONFIG:Release>:-O1>)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content")
