@@ -1,0 +1,3 @@
+#include "game/level_components/particles/LiquidShaderOnParticleWithEvent.h"
+
+ENG_REGISTER(LiquidShaderOnParticleWithEvent);
