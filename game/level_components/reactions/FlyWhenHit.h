@@ -12,6 +12,6 @@ class FlyWhenHit : public FlyWhenHitBase {
  public:
   void OnCollisionEnter(eng::Collision& collision) override;
 
-  std::string collisionTag = "Hand";
+  std::string collisionTag = "Untagged";
   bool winOnCollision = true;
 };

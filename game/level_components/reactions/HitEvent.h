@@ -21,7 +21,7 @@ class HitEvent : public eng::MonoBehaviour {
   void FixedUpdate() override;
   void OnCollisionEnter(eng::Collision& collision) override;
 
-  std::string collisionTag = "Hand";
+  std::string collisionTag = "Untagged";
   eng::EventList onCollisionActions;
   float forceHandle = 10.0f;  // toughness left
   eng::Ref<UISimpleEvent> uiSimpleEvent;

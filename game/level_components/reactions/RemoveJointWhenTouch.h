@@ -14,7 +14,7 @@ class RemoveJointWhenTouch : public eng::MonoBehaviour {
  public:
   void OnCollisionEnter(eng::Collision& collision) override;
 
-  std::string touchTag = "Hand";
+  std::string touchTag = "Untagged";
   float delayTime = 0.0f;
 
  private:

@@ -146,6 +146,7 @@ TEST_F(BreakAndPushReactionsTest, FlyWhenHitLaunchesBackwardsOnlyAboveFlyForceAn
     targetBody->SetIsKinematic(true);
     eng::GameObject* bat = Crate("Hand");
     auto* member = ball->AddComponent<FlyWhenHit>();
+    member->collisionTag = "Hand";
     member->hitRb = bat->GetComponent<eng::Rigidbody>();
     member->kinematicRb = targetBody;
     member->flyForce = 5.0f;
