@@ -7,6 +7,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/serialize/SceneFile.h"
+#include "game/control/joints/ConfigurableJointTarget.h"
 #include "game/control/joints/JointWhenTouch.h"
 #include "game/control/joints/TargetRotationConfigurejoint.h"
 #include "tests/support/EngineFixture.h"
@@ -52,6 +53,33 @@ TEST_F(JointsInLevelFile, TheArmsHandWeldsTheCupItTouchesAndPresetsAndTargetsApp
   const float turned = eng::Quaternion::Angle(roots[3]->transform()->rotation(), eng::Quaternion::Euler(0, 0, 60));
   EXPECT_LT(turned, 5.0f) << "the valve turned to its target";
   EXPECT_EQ(log.Count(eng::LogType::Error), 0) << log.Dump();
+}
+
+// A level turns a valve to its target through the component, in either joint space, and a
+// missing joint reference is harmless.
+TEST_F(JointsInLevelFile, AConfigurableJointTargetTurnsTheBodyInEitherSpace) {
+  for (const char* space : {"false", "true"}) {
+    SCOPED_TRACE(std::string("configuredInWorldSpace ") + space);
+    const std::string scene = std::string(R"({"objects": [
+      {"id": 1, "name": "Valve", "transform": {"position": [0, 0, 0]},
+       "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "useGravity": false},
+         {"type": "ConfigurableJoint", "axis": [1, 0, 0], "secondaryAxis": [0, 1, 0], "configuredInWorldSpace": )") +
+                              space + R"(,
+          "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked", "rotationDriveMode": "Slerp",
+          "slerpDrive": {"positionSpring": 4000, "positionDamper": 80}},
+         {"type": "ConfigurableJointTarget", "joint": {"ref": 1, "component": "ConfigurableJoint"},
+          "targetEuler": [0, 0, 45]}]},
+      {"id": 2, "name": "Unwired", "components": [{"type": "ConfigurableJointTarget"}]}]})";
+    std::string error;
+    auto roots = eng::LoadObjectsText(scene, "valve.json", error);
+    ASSERT_EQ(roots.size(), 2u) << error;
+    Step(90);
+    const float off = eng::Quaternion::Angle(roots[0]->transform()->rotation(), eng::Quaternion::Euler(0, 0, 45));
+    EXPECT_LT(off, 5.0f) << "the valve holds its target";
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0) << log.Dump();
+    for (eng::GameObject* r : roots) eng::Object::Destroy(r);
+    Step(1);
+  }
 }
 
 }  // namespace
