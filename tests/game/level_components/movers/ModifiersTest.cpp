@@ -1,4 +1,6 @@
 // Rotators by the second and by the frame, pose resets, presets and the material animators.
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,7 +8,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
 #include "game/level_components/movers/AutoScrollUV.h"
+#include "game/level_components/movers/FlyRandomTarget.h"
+#include "game/level_components/movers/LookAtCamera.h"
 #include "game/level_components/movers/MaterialModifier.h"
 #include "game/level_components/movers/MaterialValueModifier.h"
 #include "game/level_components/movers/PipeInit.h"
@@ -210,6 +215,48 @@ TEST_F(ModifiersTest, PipeInitOpensBothJointsApart) {
   Step(1);
   EXPECT_LT(eng::Quaternion::Angle(r1->localRotation(), eng::Quaternion::Euler({90, 0, 0})), 0.01f);
   EXPECT_LT(eng::Quaternion::Angle(r2->localRotation(), eng::Quaternion::Euler({-90, 0, 0})), 0.01f);
+}
+
+
+TEST_F(ModifiersTest, FlyRandomTargetThrowsItsFruitUpEveryIntervalWithAWholeSidewaysKick) {
+  eng::Random::InitState(5);
+  eng::GameObject* fruit = Crate();
+  auto* rb = fruit->GetComponent<eng::Rigidbody>();
+  auto* f = AddConfigured<FlyRandomTarget>(eng::GameObject::Create("Tree"), [&](FlyRandomTarget& t) {
+    t.fruta = fruit;
+    t.intervalo = 0.5f;
+    t.fuerza = 4.0f;
+  });
+  Step(29);
+  EXPECT_FALSE(rb->useGravity()) << "not before the interval";
+  std::set<int> sideways;
+  for (int launch = 0; launch < 8; ++launch) {
+    SCOPED_TRACE(launch);
+    rb->SetUseGravity(false);
+    rb->SetVelocity(eng::Vector3::zero());
+    ASSERT_TRUE(StepUntil([&] { return rb->useGravity(); }, 31)) << "one every half second";
+    Step(1);  // the kick lands with the next physics step
+    const eng::Vector3 v = rb->velocity();
+    EXPECT_NEAR(v.y, 4.0f, 0.4f) << "fuerza on a 1 kg body";
+    EXPECT_NEAR(v.x, std::round(v.x), 1e-3f) << "a whole sideways kick";
+    EXPECT_GE(v.x, -5.0f);
+    EXPECT_LE(v.x, 4.0f);
+    sideways.insert(static_cast<int>(std::lround(v.x)));
+  }
+  EXPECT_GT(sideways.size(), 2u) << "drawn at random";
+  (void)f;
+}
+
+TEST_F(ModifiersTest, LookAtCameraFacesTheWayTheMainCameraFaces) {
+  eng::GameObject* cam = eng::GameObject::Create("Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<eng::Camera>();
+  cam->transform()->SetEulerAngles({20, 30, 0});
+  eng::GameObject* sign = eng::GameObject::Create("Sign");
+  sign->transform()->SetPosition({3, 0, 5});
+  sign->AddComponent<LookAtCamera>();
+  Step(1);
+  EXPECT_GT(eng::Vector3::Dot(sign->transform()->forward(), cam->transform()->forward()), 0.9999f);
 }
 
 }  // namespace
