@@ -99,7 +99,9 @@ TEST_F(ModifiersTest, MaterialAnimatorsWithoutTheSlotWarnAndIdle) {
   AddConfigured<MaterialValueModifier>(go, [](MaterialValueModifier& v) { v.targetMaterialSlot = 2; });
   AddConfigured<AutoScrollUV>(eng::GameObject::Create("Bare"), [](AutoScrollUV& a) { a.scrollSpeed = {1, 0}; });
   Step(3);
-  EXPECT_EQ(log.Count(eng::LogType::Warning), 2) << log.Dump();
+  EXPECT_TRUE(log.Contains(eng::LogType::Warning, "MaterialValueModifier on 'Painted' has no material in slot 2"))
+      << log.Dump();
+  EXPECT_TRUE(log.Contains(eng::LogType::Warning, "AutoScrollUV on 'Bare' has no material in slot 0")) << log.Dump();
 }
 
 TEST_F(ModifiersTest, AutoScrollUVGrowsTheOffsetPerSecondWithoutWrapping) {
