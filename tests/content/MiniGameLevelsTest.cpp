@@ -51,6 +51,14 @@ TEST_F(MiniGameLevelsTest, TheBombAndTheKeepUpBallAreLostByPlayingThemBadly) {
   }
 }
 
+// The apples left to fall: three misses fill the rotten-apple bucket past its last place.
+TEST_F(MiniGameLevelsTest, TheAppleCatchIsLostWhenTheApplesAreLeftToFall) {
+  const std::filesystem::path losing = std::filesystem::path(STRETCHY_SOURCE_DIR) / "tests/content/losing";
+  double at = 0;
+  EXPECT_EQ(Play("Level 33", losing / "Level 33.json", at), LevelResult::Lose) << "decided at " << at << " s";
+  EXPECT_GT(at, 5.0) << "only after the third apple has fallen";
+}
+
 TEST_F(MiniGameLevelsTest, TheBombGoesOffWhenLeftAlone) {
   LevelManager* lm = Start("Level 21");
   ASSERT_NE(lm, nullptr);

@@ -25,6 +25,7 @@
 #include "game/level_components/minigames/BombController.h"
 #include "game/level_components/minigames/TennisBallBounce.h"
 #include "game/level_components/minigames/WhackAMole.h"
+#include "game/level_components/movers/VacuumOnTrigger.h"
 #include "game/util/FindObjectsOfType.h"
 #include "tests/content/ContentFixture.h"
 #include "game/ui/UiController.h"
@@ -76,6 +77,7 @@ class SceneFilesTest : public ContentFixture {
       n += c->isPlaySound && c->soundName != IngameCollisionSound::None;
     for (auto* c : FindObjectsOfType<DestructibleTriggerObject>(true))
       n += c->destructionSound != IngameCollisionSound::None;
+    n += CountAll<VacuumOnTrigger>();  // hums while it sucks
     return n;
   }
 };
@@ -128,6 +130,7 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
     const int outcomes = CountAll<WinConditionObject>() + CountAll<WinScaleCondition>() + CountAll<CountDownToWin>() +
                          CountAll<CountdownGameResult>() + CountAll<OnTriggerImageFillByForce>() +
                          CountAll<WhackAMole>() + CountAll<BombController>() + CountAll<TennisBallBounce>() +
+                         CountAll<VacuumOnTrigger>() +
                          OutcomeCalls(i);
     EXPECT_GT(outcomes, 0) << "some outcome component or event-list call can count a success";
     EXPECT_GT(CollisionSoundComponents(), 0) << "something in the level sounds when it is hit";

@@ -1,0 +1,3 @@
+#include "game/level_components/movers/FloatTargetOld.h"
+
+ENG_REGISTER(FloatTargetOld);

@@ -1,0 +1,3 @@
+#include "game/level_components/movers/SpinObjectOld.h"
+
+ENG_REGISTER(SpinObjectOld);
