@@ -57,12 +57,13 @@ TEST_F(ThrowingAndDiggingLevelsTest, TheThrownKnifeKnocksTheAppleAwayAndSticksIn
   ASSERT_NE(knife, nullptr);
   eng::GameObject* apple = eng::GameObject::Find("Apple");
   ASSERT_NE(apple, nullptr);
-  float highest = 0.0f;
+  const float resting = apple->transform()->position().y;
+  float highest = resting;
   for (int i = 0; i < 60; ++i) {
     Step();
     highest = std::max(highest, apple->transform()->position().y);
   }
-  EXPECT_GT(highest, 3.3f) << "the apple popped up off its shelf";
+  EXPECT_GT(highest, resting + 0.3f) << "the apple popped up off its shelf";
   ASSERT_NE(knife->transform()->parent(), nullptr) << "stuck to what it hit";
   EXPECT_EQ(knife->transform()->parent()->gameObject()->name(), "Room") << "the board's parent";
   const eng::Vector3 stuckAt = knife->transform()->position();
