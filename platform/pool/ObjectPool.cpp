@@ -182,6 +182,25 @@ GameObject* ObjectPool::Spawn(const eng::Template& prefab, eng::Transform* paren
   return SpawnFrom(prefab, parent, nullptr, nullptr, active);
 }
 
+GameObject* ObjectPool::SpawnCopy(GameObject* copy, const eng::Vector3& position, const eng::Quaternion& rotation,
+                                  eng::Transform* parent, bool active) {
+  if (!copy || copy->IsDestroying()) return nullptr;
+  PoolState& state = PoolState::Get();
+  auto it = state.made.find(Key(copy));
+  if (it == state.made.end()) {
+    eng::Debug::LogError("POOL: '" + copy->name() + "' was not made by the pool; SpawnCopy hands out only its own copies");
+    return nullptr;
+  }
+  std::erase_if(state.pools[it->second].idle, [copy](const Ref<GameObject>& r) { return r.Get() == copy; });
+  copy->SetActive(false);
+  copy->transform()->SetParent(parent, false);
+  copy->transform()->SetPositionAndRotation(position, rotation);
+  if (!parent && copy->scene() != eng::SceneManager::GetActiveScene())
+    eng::SceneManager::MoveGameObjectToScene(copy, eng::SceneManager::GetActiveScene());
+  copy->SetActive(active);
+  return copy;
+}
+
 void ObjectPool::Despawn(GameObject* object) {
   if (!object || object->IsDestroying()) return;
   PoolState& state = PoolState::Get();

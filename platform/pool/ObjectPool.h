@@ -32,6 +32,13 @@ class ObjectPool {
   static eng::GameObject* Spawn(eng::GameObject* prefab, eng::Transform* parent, bool active = true);
   static eng::GameObject* Spawn(const eng::Template& prefab, eng::Transform* parent, bool active = true);
 
+  // Hands out one particular copy the pool made (idle or already out) at the world pose, under
+  // `parent`, switched on or left off: for a user that keeps its own ring of copies (a gun's
+  // magazine). Null, with an error, for an object the pool did not make.
+  static eng::GameObject* SpawnCopy(eng::GameObject* copy, const eng::Vector3& position,
+                                    const eng::Quaternion& rotation, eng::Transform* parent = nullptr,
+                                    bool active = true);
+
   // Switches the object off and, if the pool made it, keeps it for reuse.
   static void Despawn(eng::GameObject* object);
 

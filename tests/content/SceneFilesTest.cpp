@@ -18,6 +18,7 @@
 #include "game/core/levelplay/PrefabStorage.h"
 #include "game/audio/AudioGameLink.h"
 #include "game/audio/SoundManager.h"
+#include "game/level_components/throwing/FlyToTargetWhenHit.h"
 #include "game/level_components/events/CollisionAllEvent.h"
 #include "game/level_components/events/CollisionEventMethod.h"
 #include "game/level_components/events/DestructibleTriggerObject.h"
@@ -131,6 +132,7 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
                          CountAll<CountdownGameResult>() + CountAll<OnTriggerImageFillByForce>() +
                          CountAll<WhackAMole>() + CountAll<BombController>() + CountAll<TennisBallBounce>() +
                          CountAll<VacuumOnTrigger>() +
+                         CountAll<FlyToTargetWhenHit>() +
                          OutcomeCalls(i);
     EXPECT_GT(outcomes, 0) << "some outcome component or event-list call can count a success";
     EXPECT_GT(CollisionSoundComponents(), 0) << "something in the level sounds when it is hit";

@@ -134,3 +134,34 @@ TEST_F(Pooling, PooledBodiesTeleportAndFlyAgain) {
 
 }  // namespace
 }  // namespace plat::test
+
+namespace plat::test {
+namespace {
+
+// A user with its own ring of copies (a gun's magazine) takes back exactly the copy it names.
+TEST_F(Pooling, SpawnCopyHandsOutTheNamedCopyAndRefusesStrangers) {
+  ObjectPool::Preload(bullet, 3);
+  GameObject* a = ObjectPool::Spawn(bullet, Vector3(0.0f, 0.0f, 0.0f), Quaternion::identity());
+  GameObject* b = ObjectPool::Spawn(bullet, Vector3(0.0f, 0.0f, 0.0f), Quaternion::identity());
+  ObjectPool::Despawn(a);
+  ObjectPool::Despawn(b);
+  ASSERT_EQ(ObjectPool::IdleCount(bullet), 3u);
+  // b went back last, so a plain Spawn would hand out b; SpawnCopy takes a.
+  GameObject* got = ObjectPool::SpawnCopy(a, Vector3(4.0f, 5.0f, 6.0f), Quaternion::identity());
+  EXPECT_EQ(got, a);
+  EXPECT_TRUE(a->activeInHierarchy());
+  EXPECT_EQ(a->transform()->parent(), nullptr) << "out of the pool's holder";
+  EXPECT_EQ(a->transform()->position(), Vector3(4.0f, 5.0f, 6.0f));
+  EXPECT_EQ(ObjectPool::IdleCount(bullet), 2u);
+  EXPECT_EQ(ObjectPool::Spawn(bullet, Vector3(0.0f, 0.0f, 0.0f), Quaternion::identity()), b) << "a is no longer idle";
+  EXPECT_EQ(ObjectPool::SpawnCopy(a, Vector3(1.0f, 0.0f, 0.0f), Quaternion::identity()), a) << "already out: moved again";
+  EXPECT_EQ(a->transform()->position(), Vector3(1.0f, 0.0f, 0.0f));
+
+  GameObject* stranger = GameObject::Create("Rock");
+  EXPECT_EQ(ObjectPool::SpawnCopy(stranger, Vector3(0.0f, 0.0f, 0.0f), Quaternion::identity()), nullptr);
+  EXPECT_TRUE(log.Contains(eng::LogType::Error, "not made by the pool"));
+  EXPECT_EQ(ObjectPool::SpawnCopy(nullptr, Vector3(0.0f, 0.0f, 0.0f), Quaternion::identity()), nullptr);
+}
+
+}  // namespace
+}  // namespace plat::test

@@ -1,0 +1,3 @@
+#include "game/level_components/throwing/InstancetiateProjectileOld.h"
+
+ENG_REGISTER(InstancetiateProjectileOld);

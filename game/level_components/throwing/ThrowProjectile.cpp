@@ -1,0 +1,3 @@
+#include "game/level_components/throwing/ThrowProjectile.h"
+
+ENG_REGISTER(ThrowProjectile);

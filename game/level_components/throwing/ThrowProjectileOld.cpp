@@ -1,0 +1,3 @@
+#include "game/level_components/throwing/ThrowProjectileOld.h"
+
+ENG_REGISTER(ThrowProjectileOld);
