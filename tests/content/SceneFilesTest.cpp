@@ -11,6 +11,7 @@
 #include "engine/runtime/Scene.h"
 #include "engine/serialize/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/control/body/IKManager.h"
 #include "game/core/levelplay/CountDownToWin.h"
 #include "game/core/levelplay/CountdownGameResult.h"
 #include "game/core/levelplay/WinConditionObject.h"
@@ -76,6 +77,7 @@ class SceneFilesTest : public ContentFixture {
       n += c->isPlaySound && c->soundName != IngameCollisionSound::None;
     for (auto* c : FindObjectsOfType<DestructibleTriggerObject>(true))
       n += c->destructionSound != IngameCollisionSound::None;
+    n += CountAll<IKManager>();  // a body part arriving at its mark sounds
     return n;
   }
 };
@@ -128,7 +130,7 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
     const int outcomes = CountAll<WinConditionObject>() + CountAll<WinScaleCondition>() + CountAll<CountDownToWin>() +
                          CountAll<CountdownGameResult>() + CountAll<OnTriggerImageFillByForce>() +
                          CountAll<WhackAMole>() + CountAll<BombController>() + CountAll<TennisBallBounce>() +
-                         OutcomeCalls(i);
+                         CountAll<IKManager>() + OutcomeCalls(i);
     EXPECT_GT(outcomes, 0) << "some outcome component or event-list call can count a success";
     EXPECT_GT(CollisionSoundComponents(), 0) << "something in the level sounds when it is hit";
   }
