@@ -62,7 +62,10 @@ eng::Vector3 IKManager::GetMouseAxis() {
   eng::Debug::Log(line);
   // Seen from behind (yawed past 90 degrees) a drag to the right points down the world's -x.
   if (std::fabs(localY) > limitInverse) mouseAxis.x = -mouseAxis.x;
-  return eng::Vector3(mouseAxis.x, mouseAxis.y, mouseAxis.z) * (eng::Time::deltaTime() * mouseSensitive);
+  // The pointer's own movement this frame, scaled by a fixed 60 Hz frame rather than this frame's
+  // length: scaled by the real frame time the handle would run ahead of the finger at low frame
+  // rates and lag behind it at high ones.
+  return eng::Vector3(mouseAxis.x, mouseAxis.y, mouseAxis.z) * (kReferenceFrame * mouseSensitive);
 }
 
 void IKManager::SetProcessBar(int IkId, float processPercent) {

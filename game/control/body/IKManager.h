@@ -33,6 +33,8 @@ class IKManager : public eng::MonoBehaviour {
 
  public:
   static IKManager* Instance() { return instance_.Get(); }
+  // The frame length a drag's gain is tuned for (mouseSensitive per 60 Hz frame).
+  static constexpr float kReferenceFrame = 1.0f / 60.0f;
 
   void Awake() override;
   void OnEnable() override;
