@@ -12,6 +12,7 @@
 #include "engine/serialize/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/control/body/IKManager.h"
+#include "game/level_components/crowd/EnableRagdoll.h"
 #include "game/core/levelplay/CountDownToWin.h"
 #include "game/core/levelplay/CountdownGameResult.h"
 #include "game/core/levelplay/WinConditionObject.h"
@@ -78,6 +79,7 @@ class SceneFilesTest : public ContentFixture {
     for (auto* c : FindObjectsOfType<DestructibleTriggerObject>(true))
       n += c->destructionSound != IngameCollisionSound::None;
     n += CountAll<IKManager>();  // a body part arriving at its mark sounds
+    for (auto* c : FindObjectsOfType<EnableRagdoll>(true)) n += c->Armed();  // a hit character cries out
     return n;
   }
 };
