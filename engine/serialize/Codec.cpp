@@ -9,6 +9,8 @@
 #include <unordered_map>
 
 #include "engine/runtime/Behaviour.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Transform.h"
 #include "engine/serialize/FileModel.h"
 #include "engine/serialize/TypeRegistry.h"
 
@@ -65,22 +67,49 @@ std::string ReadContext::Path() const {
   return out;
 }
 
+namespace {
+
+// The description a child path ("Armature/body_d") names under `from`, looking inside placed
+// templates; null when no object on the way has that name.
+const detail::ObjectDesc* DescAtPath(const detail::ObjectDesc* from, std::string_view path) {
+  while (from && !path.empty()) {
+    const detail::ObjectDesc& here = from->templ ? from->templ->root : *from;
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    from = nullptr;
+    for (const detail::ObjectDesc& child : here.children)
+      if (child.name == name) {
+        from = &child;
+        break;
+      }
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return from;
+}
+
+}  // namespace
+
 bool ReadContext::ReadRef(const Json& j, const RefSpec& refSpec, Object*& out) {
   out = nullptr;
   if (j.is_null()) return true;
   if (!j.is_object()) return Fail(Expected("a reference {\"ref\": id} or null", j));
   const Json* idJson = nullptr;
   const Json* compJson = nullptr;
+  const Json* pathJson = nullptr;
   for (auto& [key, value] : j.items()) {
     if (key == "ref")
       idJson = &value;
     else if (key == "component")
       compJson = &value;
+    else if (key == "path")
+      pathJson = &value;
     else if (key.empty() || key[0] != '_')
-      return Fail("unknown key '" + key + "' in a reference (use \"ref\" and \"component\")");
+      return Fail("unknown key '" + key + "' in a reference (use \"ref\", \"path\" and \"component\")");
   }
   if (!idJson || !idJson->is_number_integer()) return Fail("a reference needs \"ref\": <id of an object in this file>");
   if (!ids_) return Fail("references to objects cannot be used here (a data asset holds no objects)");
+  if (pathJson && !pathJson->is_string()) return Fail("\"path\" in a reference is a child path like \"Armature/body_d\"");
+  const std::string path = pathJson ? pathJson->get<std::string>() : std::string();
   const long long id = idJson->get<long long>();
   const TypeInfo* named = nullptr;
   if (compJson) {
@@ -95,6 +124,11 @@ bool ReadContext::ReadRef(const Json& j, const RefSpec& refSpec, Object*& out) {
   if (validating()) {
     const detail::ObjectDesc* found = ids_->FindDesc(static_cast<int>(id));
     if (!found) return Fail("reference to missing id " + std::to_string(id));
+    if (!path.empty()) {
+      const detail::ObjectDesc* at = DescAtPath(found, path);
+      if (!at) return Fail("object '" + found->name + "' (id " + std::to_string(id) + ") has no child at '" + path + "'");
+      found = at;
+    }
     if (refSpec.gameObject) return true;
     const detail::ObjectDesc& target = *found;
     for (const TypeInfo* t : target.types) {
@@ -106,6 +140,11 @@ bool ReadContext::ReadRef(const Json& j, const RefSpec& refSpec, Object*& out) {
   auto it = ids_->live.find(static_cast<int>(id));
   if (it == ids_->live.end() || !it->second) return Fail("reference to missing id " + std::to_string(id));
   GameObject* go = it->second;
+  if (!path.empty()) {
+    Transform* t = go->transform()->Find(path);
+    if (!t) return Fail("object '" + go->name() + "' has no child at '" + path + "'");
+    go = t->gameObject();
+  }
   if (refSpec.gameObject) {
     out = go;
     return true;

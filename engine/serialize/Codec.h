@@ -399,7 +399,8 @@ const RefSpec& RefSpecOf() {
 }  // namespace detail
 
 // {"ref": 7} names object 7 of the same file; {"ref": 7, "component": "MeshRenderer"} one of its
-// components. A component reference without "component" takes the first component of T.
+// components; {"ref": 7, "path": "Armature/body_d"} a child of object 7 by name, inside a placed
+// template too. A component reference without "component" takes the first component of T.
 template <typename T>
 struct Codec<Ref<T>> {
   static bool Read(const Json& j, Ref<T>& out, ReadContext& ctx) {

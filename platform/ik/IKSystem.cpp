@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/World.h"
-#include "platform/ik/TwoBoneIK.h"
+#include "platform/ik/IKSolver.h"
 
 namespace plat {
 
@@ -14,21 +14,21 @@ IKSystem* IKSystem::Find() {
   return world && !world->tearingDown() ? world->FindSystem<IKSystem>() : nullptr;
 }
 
-void IKSystem::Add(TwoBoneIK* solver) {
+void IKSystem::Add(IKSolver* solver) {
   for (const auto& s : solvers_)
     if (s.Get() == solver) return;
   solvers_.emplace_back(solver);
 }
 
-void IKSystem::Remove(TwoBoneIK* solver) {
-  std::erase_if(solvers_, [solver](const eng::Ref<TwoBoneIK>& s) { return s.Get() == solver || !s; });
+void IKSystem::Remove(IKSolver* solver) {
+  std::erase_if(solvers_, [solver](const eng::Ref<IKSolver>& s) { return s.Get() == solver || !s; });
 }
 
 void IKSystem::OnAnimate(float) {
   // By index: a solver may be added while others run (a copy made in a callback).
   for (size_t i = 0; i < solvers_.size(); ++i)
-    if (TwoBoneIK* s = solvers_[i].Get(); s && s->isActiveAndEnabled()) s->Solve();
-  std::erase_if(solvers_, [](const eng::Ref<TwoBoneIK>& s) { return !s; });
+    if (IKSolver* s = solvers_[i].Get(); s && s->isActiveAndEnabled()) s->Solve();
+  std::erase_if(solvers_, [](const eng::Ref<IKSolver>& s) { return !s; });
 }
 
 }  // namespace plat

@@ -8,7 +8,7 @@
 
 namespace plat {
 
-class TwoBoneIK;
+class IKSolver;
 
 class IKSystem final : public eng::EngineSystem {
  public:
@@ -19,15 +19,15 @@ class IKSystem final : public eng::EngineSystem {
   // The live system, or null when no solver has made one (or the world is going away).
   static IKSystem* Find();
 
-  void Add(TwoBoneIK* solver);
-  void Remove(TwoBoneIK* solver);
+  void Add(IKSolver* solver);
+  void Remove(IKSolver* solver);
   size_t solverCount() const { return solvers_.size(); }
 
   int order() const override { return kOrder; }
   void OnAnimate(float) override;
 
  private:
-  std::vector<eng::Ref<TwoBoneIK>> solvers_;
+  std::vector<eng::Ref<IKSolver>> solvers_;
 };
 
 }  // namespace plat

@@ -14,15 +14,15 @@
 #include <string>
 
 #include "engine/math/Quaternion.h"
-#include "engine/runtime/Behaviour.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Transform.h"
 #include "engine/serialize/Reflect.h"
+#include "platform/ik/IKSolver.h"
 
 namespace plat {
 
-class TwoBoneIK : public eng::Behaviour {
-  ENG_REFLECT(TwoBoneIK, eng::Behaviour,
+class TwoBoneIK : public IKSolver {
+  ENG_REFLECT(TwoBoneIK, IKSolver,
               FIELDS(root, mid, tip, target, hint, positionWeight, rotationWeight, fixTransforms));
 
  public:
@@ -36,18 +36,14 @@ class TwoBoneIK : public eng::Behaviour {
   bool fixTransforms = true;
 
   // One solve now (the IK system calls it every frame while the component is enabled).
-  void Solve();
+  void Solve() override;
   // Takes the bones' current local rotations as the pose fixTransforms returns to.
   void CaptureDefaultPose();
   bool hasDefaultPose() const { return captured_; }
 
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
   bool Usable();
   void Warn(const std::string& why);
-  void SolveWith(const eng::Vector3& goal);
 
   eng::Quaternion defaultRoot_, defaultMid_, defaultTip_;
   bool captured_ = false;

@@ -90,6 +90,7 @@ TEST_F(ArmLevelsTest, TheLosingScriptsLose) {
 // Components that are a level's whole control, so such a level needs no arm.
 constexpr const char* kOwnControls[] = {
     "\"BilliardStickController\"",  // the cue is launched by releasing the finger anywhere
+    "\"IKManager\"",                // the body is posed through the handles on its limbs
 };
 
 bool HasOwnControl(const std::string& text) {

@@ -11,6 +11,8 @@
 #include "engine/runtime/Scene.h"
 #include "engine/serialize/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/control/body/IKManager.h"
+#include "game/level_components/crowd/EnableRagdoll.h"
 #include "game/core/levelplay/CountDownToWin.h"
 #include "game/core/levelplay/CountdownGameResult.h"
 #include "game/core/levelplay/WinConditionObject.h"
@@ -79,6 +81,8 @@ class SceneFilesTest : public ContentFixture {
     for (auto* c : FindObjectsOfType<DestructibleTriggerObject>(true))
       n += c->destructionSound != IngameCollisionSound::None;
     n += CountAll<VacuumOnTrigger>();  // hums while it sucks
+    n += CountAll<IKManager>();  // a body part arriving at its mark sounds
+    for (auto* c : FindObjectsOfType<EnableRagdoll>(true)) n += c->Armed();  // a hit character cries out
     return n;
   }
 };
@@ -133,7 +137,7 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
                          CountAll<WhackAMole>() + CountAll<BombController>() + CountAll<TennisBallBounce>() +
                          CountAll<VacuumOnTrigger>() +
                          CountAll<FlyToTargetWhenHit>() +
-                         OutcomeCalls(i);
+                         CountAll<IKManager>() + OutcomeCalls(i);
     EXPECT_GT(outcomes, 0) << "some outcome component or event-list call can count a success";
     EXPECT_GT(CollisionSoundComponents(), 0) << "something in the level sounds when it is hit";
   }

@@ -146,6 +146,36 @@ TEST_F(TemplateTest, PlacedTemplatesTakeTheirOwnNamePoseAndOverrides) {
   EXPECT_TRUE(Probe::log.empty());  // inactive: not awoken
 }
 
+TEST_F(TemplateTest, AReferenceWithAPathNamesAChildInsideAPlacedTemplate) {
+  auto roots = Load(R"({"objects": [
+    {"name": "Holder", "children": [{"template": "templates/Arm.json", "id": 5, "name": "LeftArm"}]},
+    {"id": 6, "name": "User", "components": [{"type": "AllFields",
+      "counter": {"ref": 5, "path": "Hand", "component": "Counter"}, "go": {"ref": 5, "path": "Hand"}}]}]})");
+  ASSERT_EQ(roots.size(), 2u) << log.Dump();
+  eng::GameObject* hand = roots[0]->transform()->Find("LeftArm/Hand")->gameObject();
+  EXPECT_EQ(roots[1]->GetComponent<AllFields>()->counter.Get(), hand->GetComponent<Counter>());
+  EXPECT_EQ(roots[1]->GetComponent<AllFields>()->go.Get(), hand);
+
+  struct Case {
+    const char* ref;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"ref": 5, "path": "Foot"})", "object 'Arm' (id 5) has no child at 'Foot'"},
+      {R"({"ref": 5, "path": "Hand/Finger"})", "has no child at 'Hand/Finger'"},
+      {R"({"ref": 5, "path": 3})", "\"path\" in a reference is a child path"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const size_t before = ObjectCount();
+    auto refused = eng::LoadObjectsText(std::string(R"({"objects": [{"template": "templates/Arm.json", "id": 5},
+      {"name": "User", "components": [{"type": "AllFields", "go": )") + c.ref + "}]}]}", "p.json", error);
+    EXPECT_TRUE(refused.empty()) << c.ref;
+    EXPECT_EQ(ObjectCount(), before) << "nothing created for " << c.ref;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
 TEST_F(TemplateTest, TemplateErrorsAreReportedAndCreateNothing) {
   Write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "templates/Loop.json"}]})");
   std::string error;

@@ -1,0 +1,3 @@
+#include "game/control/body/CircleWristView.h"
+
+ENG_REGISTER(CircleWristView);

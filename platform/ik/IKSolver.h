@@ -1,0 +1,19 @@
+#pragma once
+// Base of the IK solvers: while enabled, the IK system calls Solve() once per frame in the IK
+// phase (after tweens and animators, before LateUpdate), in the order the solvers were enabled.
+#include "engine/runtime/Behaviour.h"
+#include "engine/serialize/Reflect.h"
+
+namespace plat {
+
+class IKSolver : public eng::Behaviour {
+  ENG_REFLECT(IKSolver, eng::Behaviour);
+
+ public:
+  virtual void Solve() = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace plat
