@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player of --autoplay: it presses the UI's buttons through the event system and
 // plays each level's autoplay script (content/autoplay/<scene name>.json) through the same
-// pointer input a person uses, then reports each level's result.
+// pointer input a person uses, then reports each level's result. Full-screen ads are closed by
+// their close button once they have run.
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -48,6 +49,7 @@ class AutoPlayer : public eng::MonoBehaviour {
   void BeginLevel();
   void TakeShotWhenDue(double elapsed);
   bool AnswerPrompts();
+  bool AnswerAd();
 
   enum class Phase { WaitLobby, Playing, WaitEnd };
   Phase phase_ = Phase::WaitLobby;

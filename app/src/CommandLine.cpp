@@ -78,6 +78,14 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.script = v;
          return v.empty() ? std::string("--script needs a file name") : std::string();
        }},
+      {"--record", [](Options& o, const std::string& v) {
+         o.record = v;
+         return v.empty() ? std::string("--record needs a file name") : std::string();
+       }},
+      {"--replay", [](Options& o, const std::string& v) {
+         o.replay = v;
+         return v.empty() ? std::string("--replay needs a recording file") : std::string();
+       }},
       // Only what the stand-ins' settings could not apply gets here.
       {"--platform", [](Options&, const std::string& v) {
          return "--platform needs a setting PATH=VALUE (such as ads.rewarded.fillRate=0), not '" + v + "'";
@@ -131,12 +139,17 @@ std::string UsageText() {
          "  --frames N           stop after N frames\n"
          "  --seed N             seed of the random generator (default 12345)\n"
          "  --data-dir DIR       where progress and settings are stored\n"
-         "  --fps N              frame rate (window: target; headless: frame length 1/N s)\n"
+         "  --fps N              frame rate (window: target; headless: frame length 1/N s); autoplay,\n"
+         "                       record and replay in a window keep 1/60 s game frames at any display rate\n"
          "  --screenshot FILE    write a PNG of the last frame\n"
          "  --level INDEX        start the level scene with this build index\n"
          "  --levels N           with --autoplay: play N levels, then exit\n"
          "  --level-shots DIR    with --autoplay: write DIR/<scene name>.png of each level in play\n"
          "  --script FILE        run a script of timed taps, keys and screenshots (app/src/RunScript.h)\n"
+         "  --record FILE        write every pointer and key event of the run, with its frame, the seed,\n"
+         "                       the version, the level and the end state, to FILE\n"
+         "  --replay FILE        play a recording back (headless or in a window, at any --fps) and\n"
+         "                       check it ends as recorded: same frame, level results, stored values\n"
          "  --platform PATH=VAL  override a setting of the outside-service stand-ins\n"
          "                       (content/data/platform.json), e.g. ads.rewarded.fillRate=0 or\n"
          "                       network.reachability=none; may be repeated\n"
