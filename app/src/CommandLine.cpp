@@ -115,6 +115,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& all) {
     else if (arg == "--version") r.options.version = true;
     else if (arg == "--headless") r.options.headless = true;
     else if (arg == "--autoplay") r.options.autoplay = true;
+    else if (arg == "--level-check" && !inlineValue) {
+      r.options.levelCheck = true;
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) r.options.levelCheckPaths.push_back(args[++i]);
+      if (r.options.levelCheckPaths.empty()) r.error = "--level-check needs level files or content folders";
+    }
     else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
       if (!inlineValue && i + 1 >= args.size()) {
         r.error = arg + " needs a value";
@@ -146,6 +151,9 @@ std::string UsageText() {
          "  --levels N           with --autoplay: play N levels, then exit\n"
          "  --level-shots DIR    with --autoplay: write DIR/<scene name>.png of each level in play\n"
          "  --script FILE        run a script of timed taps, keys and screenshots (app/src/RunScript.h)\n"
+         "  --level-check PATH...  check level files (a content folder: its build list's levels) for\n"
+         "                       unknown components, missing references, no way to win, no autoplay\n"
+         "                       script; prints each problem, exit code 1 if there is any\n"
          "  --record FILE        write every pointer and key event of the run, with its frame, the seed,\n"
          "                       the version, the level and the end state, to FILE\n"
          "  --replay FILE        play a recording back (headless or in a window, at any --fps) and\n"

@@ -25,6 +25,8 @@ struct Options {
   std::string record;      // every pointer and key event of the run goes to this file
   std::string replay;      // a recording to play back instead of live input
   std::string levelFile;   // a level scene file outside the build list
+  bool levelCheck = false;               // check these level files (or content folders) and exit
+  std::vector<std::string> levelCheckPaths;
 };
 
 struct ParseResult {

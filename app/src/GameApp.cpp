@@ -12,6 +12,7 @@
 #include "app/src/FramePacer.h"
 #include "app/src/InputRecorder.h"
 #include "app/src/InputReplayer.h"
+#include "app/src/LevelChecker.h"
 #include "app/src/LevelResultLog.h"
 #include "app/src/BuildList.h"
 #include "app/src/ProductSettings.h"
@@ -113,6 +114,7 @@ bool GameApp::StartRunScript() {
 }
 
 int GameApp::Run() {
+  if (options_.levelCheck) return RunLevelCheck();
   if (!options_.replay.empty() && !PrepareReplay()) return 2;
   Prepare();
   windowed_ = OpenWindowIfWanted();
@@ -135,6 +137,51 @@ int GameApp::Run() {
   const std::string prefsFile = eng::PlayerPrefs::Path();
   Shutdown();
   return FinishRecordingOrReplay(code, results, ReadStoredValues(prefsFile));
+}
+
+// A content folder stands for its build list's levels; any other folder for its JSON files
+// (autoplay scripts beside them left out).
+std::vector<std::filesystem::path> GameApp::LevelCheckFiles() const {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  for (const std::string& arg : options_.levelCheckPaths) {
+    std::error_code ec;
+    if (!fs::is_directory(arg, ec)) {
+      files.emplace_back(arg);
+      continue;
+    }
+    std::string error;
+    if (fs::exists(fs::path(arg) / "build.json")) {
+      auto scenes = ReadBuildList(fs::path(arg) / "build.json", error);
+      for (size_t i = 2; scenes && i < scenes->size(); ++i) files.push_back(fs::path(arg) / (*scenes)[i]);
+      if (!scenes) files.emplace_back(fs::path(arg) / "build.json");  // reported as unreadable
+      continue;
+    }
+    std::vector<fs::path> inFolder;
+    for (const auto& e : fs::directory_iterator(arg, ec))
+      if (e.path().extension() == ".json" && e.path().stem().extension() != ".autoplay") inFolder.push_back(e.path());
+    std::sort(inFolder.begin(), inFolder.end());
+    files.insert(files.end(), inFolder.begin(), inFolder.end());
+  }
+  return files;
+}
+
+int GameApp::RunLevelCheck() {
+  eng::Application::SetHeadless(true);
+  eng::InstallSceneLoader();
+  LevelChecker checker;
+  const auto files = LevelCheckFiles();
+  size_t problems = 0;
+  for (const auto& file : files) {
+    for (const std::string& line : checker.Check(file)) {
+      std::printf("%s\n", line.c_str());
+      ++problems;
+    }
+  }
+  std::printf("level check: %zu level file%s, %zu problem%s\n", files.size(), files.size() == 1 ? "" : "s", problems,
+              problems == 1 ? "" : "s");
+  eng::World::Reset();
+  return problems ? 1 : 0;
 }
 
 // The recording decides how the run starts; the replay's progress goes to a folder of its own so

@@ -35,6 +35,8 @@ class GameApp {
   void StartAutoPlayer();
   bool StartRunScript();
   bool PrepareReplay();
+  int RunLevelCheck();
+  std::vector<std::filesystem::path> LevelCheckFiles() const;
   void StartRecordingOrReplay();
   int FinishRecordingOrReplay(int code, const std::vector<std::string>& results, const eng::PrefsTable& prefs);
 
