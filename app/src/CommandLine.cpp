@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/src/DataFolders.h"
+#include "app/src/PoseCommand.h"
 #include "engine/runtime/Application.h"
 #include "platform/core/PlatformSettings.h"
 
@@ -137,6 +138,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& all) {
 
 std::string UsageText() {
   return "usage: stretchy [options]\n"
+         "       stretchy pose save|load ...   (the pose tools; stretchy pose --help)\n"
          "  --help               show this help\n"
          "  --version            print the version\n"
          "  --headless           run without a window (fixed 1/60 s frames)\n"
@@ -161,7 +163,8 @@ std::string UsageText() {
          "  --platform PATH=VAL  override a setting of the outside-service stand-ins\n"
          "                       (content/data/platform.json), e.g. ads.rewarded.fillRate=0 or\n"
          "                       network.reachability=none; may be repeated\n"
-         "  --platform-file FILE read the stand-ins' settings from FILE instead\n";
+         "  --platform-file FILE read the stand-ins' settings from FILE instead\n"
+         "\n" + PoseUsageText();
 }
 
 }  // namespace app
