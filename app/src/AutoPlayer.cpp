@@ -111,7 +111,8 @@ void AutoPlayer::BeginLevel() {
   GameManager* gm = GameManager::Instance();
   displayLevel_ = gm->DataLevel()->DisplayLevel();
   sceneName_ = gm->GetLevelManager()->gameObject()->scene()->name();
-  const auto file = eng::Application::contentPath() / "autoplay" / (sceneName_ + ".json");
+  const auto file = !scriptFile.empty() ? std::filesystem::path(scriptFile)
+                                        : eng::Application::contentPath() / "autoplay" / (sceneName_ + ".json");
   script_ = eng::InputScript::Load(file);
   levelStart_ = eng::Time::unscaledTimeAsDouble();
   shotAt_ = -1.0;

@@ -28,6 +28,8 @@ class AutoPlayer : public eng::MonoBehaviour {
   // twice; the executable sets it from the run's seed, so seeds also vary where each level's
   // script falls between physics steps.
   int firstTapDelayFrames = 0;
+  // When set, every level plays this autoplay script instead of content/autoplay/<scene name>.json.
+  std::string scriptFile;
   // Seconds a level may run past the end of its script before it counts as stuck.
   float patience = 30.0f;
   // Each line is flushed at once: a run that is killed keeps every result it reported.

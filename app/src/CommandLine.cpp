@@ -79,6 +79,10 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.script = v;
          return v.empty() ? std::string("--script needs a file name") : std::string();
        }},
+      {"--level-file", [](Options& o, const std::string& v) {
+         o.levelFile = v;
+         return v.empty() ? std::string("--level-file needs a level scene file") : std::string();
+       }},
       {"--record", [](Options& o, const std::string& v) {
          o.record = v;
          return v.empty() ? std::string("--record needs a file name") : std::string();
@@ -153,6 +157,9 @@ std::string UsageText() {
          "  --levels N           with --autoplay: play N levels, then exit\n"
          "  --level-shots DIR    with --autoplay: write DIR/<scene name>.png of each level in play\n"
          "  --script FILE        run a script of timed taps, keys and screenshots (app/src/RunScript.h)\n"
+         "  --level-file PATH    play this level file in place of every level of the build list, with\n"
+         "                       its autoplay script beside it (<name>.autoplay.json, or content/autoplay/\n"
+         "                       for a content scene); saving it or a template reloads it, camera kept\n"
          "  --level-check PATH...  check level files (a content folder: its build list's levels) for\n"
          "                       unknown components, missing references, no way to win, no autoplay\n"
          "                       script; prints each problem, exit code 1 if there is any\n"

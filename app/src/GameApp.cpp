@@ -13,6 +13,7 @@
 #include "app/src/InputRecorder.h"
 #include "app/src/InputReplayer.h"
 #include "app/src/LevelChecker.h"
+#include "app/src/LevelFileWatcher.h"
 #include "app/src/LevelResultLog.h"
 #include "app/src/BuildList.h"
 #include "app/src/ProductSettings.h"
@@ -88,6 +89,7 @@ bool GameApp::StartContent() {
     return false;
   }
   const int count = static_cast<int>(scenes->size());
+  if (!options_.levelFile.empty() && !UseLevelFile(*scenes)) return false;
   eng::SceneManager::SetBuildList(std::move(*scenes));
   if (options_.level && *options_.level >= count) {
     std::fprintf(stderr, "stretchy: --level %d is not in the build list (build indexes 0 to %d)\n", *options_.level,
@@ -95,6 +97,24 @@ bool GameApp::StartContent() {
     return false;
   }
   eng::SceneManager::LoadSceneAsync(options_.level.value_or(0));
+  return true;
+}
+
+// Every level slot of the build list plays the file, so whatever the progress the game around
+// it (lobby, win screen, autoplay) runs as it does for a shipped level.
+bool GameApp::UseLevelFile(std::vector<std::string>& scenes) {
+  const auto file = std::filesystem::absolute(options_.levelFile);
+  std::string error;
+  if (!eng::CheckSceneFile(file.string(), error)) {
+    std::fprintf(stderr, "stretchy: --level-file %s\n", error.c_str());
+    return false;
+  }
+  for (size_t i = 2; i < scenes.size(); ++i) scenes[i] = file.string();
+  auto* go = eng::GameObject::Create("LevelFileWatcher");
+  eng::Object::DontDestroyOnLoad(go);
+  auto* watcher = go->AddComponent<LevelFileWatcher>();
+  watcher->levelFile = file;
+  watcher->templatesDir = eng::Application::contentPath() / "templates";
   return true;
 }
 
@@ -269,6 +289,8 @@ void GameApp::StartAutoPlayer() {
   // Without a count, a headless autoplay run shows a few levels and stops.
   autoPlayer_->levelsToPlay = options_.levels.value_or(options_.frames ? 0 : 3);
   autoPlayer_->shotDir = options_.levelShots;
+  if (!options_.levelFile.empty())
+    autoPlayer_->scriptFile = LevelChecker::AutoplayScriptFor(std::filesystem::absolute(options_.levelFile)).string();
   // Physics steps every 0.02 s and frames come every 1/60 s: 0..5 extra frames cover every
   // offset between the two; the rest of the seed's spread comes from the run itself.
   autoPlayer_->firstTapDelayFrames = static_cast<int>(options_.seed % 6);

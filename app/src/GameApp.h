@@ -23,6 +23,7 @@ class GameApp {
  private:
   void Prepare();
   bool StartContent();
+  bool UseLevelFile(std::vector<std::string>& scenes);
   bool OpenWindowIfWanted();
   int RunFrames();
   int RunResult(int total, bool capped);
