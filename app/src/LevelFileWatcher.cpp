@@ -11,6 +11,7 @@
 #include "engine/runtime/Transform.h"
 #include "engine/serialize/SceneFile.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/game/GameManager.h"
@@ -87,16 +88,23 @@ void LevelFileWatcher::ShowError(const std::string& message) {
     go->AddComponent<eng::Canvas>()->SetSortingOrder(31000);
     auto* rt = static_cast<eng::RectTransform*>(
         eng::GameObject::Create("Message", go->transform(), std::make_unique<eng::RectTransform>())->transform());
-    rt->SetAnchorMin({0.05f, 0.6f});
-    rt->SetAnchorMax({0.95f, 0.95f});
+    rt->SetAnchorMin({0.03f, 0.62f});
+    rt->SetAnchorMax({0.97f, 0.88f});
     rt->SetSizeDelta({0, 0});
-    errorText_ = rt->gameObject()->AddComponent<eng::Text>();
-    errorText_->SetFontSize(34);
+    // A dark panel under the words, so they read over any level.
+    rt->gameObject()->AddComponent<eng::Image>()->SetColor(eng::Color(0.0f, 0.0f, 0.0f, 0.75f));
+    auto* words = static_cast<eng::RectTransform*>(
+        eng::GameObject::Create("Words", rt, std::make_unique<eng::RectTransform>())->transform());
+    words->SetAnchorMin({0.03f, 0.03f});
+    words->SetAnchorMax({0.97f, 0.97f});
+    words->SetSizeDelta({0, 0});
+    errorText_ = words->gameObject()->AddComponent<eng::Text>();
+    errorText_->SetFontSize(44);
     errorText_->SetColor(eng::Color(1.0f, 0.3f, 0.25f, 1.0f));
     errorText_->SetRaycastTarget(false);
   }
   errorText_->SetText(message.empty() ? std::string() : "Level not reloaded:\n" + message);
-  errorText_->gameObject()->SetActive(!message.empty());
+  errorText_->transform()->parent()->gameObject()->SetActive(!message.empty());
 }
 
 }  // namespace app
