@@ -4,10 +4,12 @@
 
 #include "app/src/CommandLine.h"
 #include "app/src/GameApp.h"
+#include "app/src/PoseCommand.h"
 #include "stretchy/BuildInfo.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "pose") return app::RunPoseCommand({args.begin() + 1, args.end()});
   app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.ok()) {
     std::fprintf(stderr, "stretchy: %s\n%s", parsed.error.c_str(), app::UsageText().c_str());

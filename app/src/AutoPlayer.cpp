@@ -1,5 +1,6 @@
 #include "app/src/AutoPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "game/services/PopupRateGame.h"
 #include "game/ui/UiController.h"
 #include "game/ui/screens/UiMainLobby.h"
+#include "platform/ads/AdCanvas.h"
 
 namespace app {
 
@@ -52,7 +54,7 @@ void AutoPlayer::Tap(eng::Button* button) {
 
 void AutoPlayer::Update() {
   if (pendingUp_ > 0 && --pendingUp_ == 0) eng::Input::QueuePointer(eng::PointerEventType::Up, pendingPoint_);
-  if (pendingUp_ > 0 || AnswerPrompts()) return;
+  if (pendingUp_ > 0 || AnswerAd() || AnswerPrompts()) return;
   GameManager* gm = GameManager::Instance();
   if (!gm || gm->IsLevelLoading() || !gm->GetLevelManager()) return;
   switch (gm->GameStateController()->CurrentGameState()) {
@@ -77,6 +79,19 @@ bool AutoPlayer::AnswerPrompts() {
   return true;
 }
 
+// A full-screen ad is sat through and then closed by its close button, as a player would; the
+// game behind it waits.
+bool AutoPlayer::AnswerAd() {
+  plat::AdCanvas* ad = plat::AdCanvas::Current();
+  if (!ad) return false;
+  const plat::FullScreenAdRequest& r = ad->request();
+  const bool ran = ad->elapsed() + 1e-4f >= std::max(r.runSeconds, r.closeDelaySeconds);
+  if (!ran || !ad->canClose()) return true;
+  for (eng::Button* b : ad->gameObject()->GetComponentsInChildren<eng::Button>())
+    if (b->gameObject()->name() == "Close") Tap(b);
+  return true;
+}
+
 void AutoPlayer::InLobby() {
   phase_ = Phase::WaitLobby;
   if (done_) {
@@ -96,7 +111,8 @@ void AutoPlayer::BeginLevel() {
   GameManager* gm = GameManager::Instance();
   displayLevel_ = gm->DataLevel()->DisplayLevel();
   sceneName_ = gm->GetLevelManager()->gameObject()->scene()->name();
-  const auto file = eng::Application::contentPath() / "autoplay" / (sceneName_ + ".json");
+  const auto file = !scriptFile.empty() ? std::filesystem::path(scriptFile)
+                                        : eng::Application::contentPath() / "autoplay" / (sceneName_ + ".json");
   script_ = eng::InputScript::Load(file);
   levelStart_ = eng::Time::unscaledTimeAsDouble();
   shotAt_ = -1.0;

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player of --autoplay: it presses the UI's buttons through the event system and
 // plays each level's autoplay script (content/autoplay/<scene name>.json) through the same
-// pointer input a person uses, then reports each level's result.
+// pointer input a person uses, then reports each level's result. Full-screen ads are closed by
+// their close button once they have run.
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -27,6 +28,8 @@ class AutoPlayer : public eng::MonoBehaviour {
   // twice; the executable sets it from the run's seed, so seeds also vary where each level's
   // script falls between physics steps.
   int firstTapDelayFrames = 0;
+  // When set, every level plays this autoplay script instead of content/autoplay/<scene name>.json.
+  std::string scriptFile;
   // Seconds a level may run past the end of its script before it counts as stuck.
   float patience = 30.0f;
   // Each line is flushed at once: a run that is killed keeps every result it reported.
@@ -48,6 +51,7 @@ class AutoPlayer : public eng::MonoBehaviour {
   void BeginLevel();
   void TakeShotWhenDue(double elapsed);
   bool AnswerPrompts();
+  bool AnswerAd();
 
   enum class Phase { WaitLobby, Playing, WaitEnd };
   Phase phase_ = Phase::WaitLobby;

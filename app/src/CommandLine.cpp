@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/src/DataFolders.h"
+#include "app/src/PoseCommand.h"
 #include "engine/runtime/Application.h"
 #include "platform/core/PlatformSettings.h"
 
@@ -78,6 +79,18 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.script = v;
          return v.empty() ? std::string("--script needs a file name") : std::string();
        }},
+      {"--level-file", [](Options& o, const std::string& v) {
+         o.levelFile = v;
+         return v.empty() ? std::string("--level-file needs a level scene file") : std::string();
+       }},
+      {"--record", [](Options& o, const std::string& v) {
+         o.record = v;
+         return v.empty() ? std::string("--record needs a file name") : std::string();
+       }},
+      {"--replay", [](Options& o, const std::string& v) {
+         o.replay = v;
+         return v.empty() ? std::string("--replay needs a recording file") : std::string();
+       }},
       // Only what the stand-ins' settings could not apply gets here.
       {"--platform", [](Options&, const std::string& v) {
          return "--platform needs a setting PATH=VALUE (such as ads.rewarded.fillRate=0), not '" + v + "'";
@@ -107,6 +120,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& all) {
     else if (arg == "--version") r.options.version = true;
     else if (arg == "--headless") r.options.headless = true;
     else if (arg == "--autoplay") r.options.autoplay = true;
+    else if (arg == "--level-check" && !inlineValue) {
+      r.options.levelCheck = true;
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) r.options.levelCheckPaths.push_back(args[++i]);
+      if (r.options.levelCheckPaths.empty()) r.error = "--level-check needs level files or content folders";
+    }
     else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
       if (!inlineValue && i + 1 >= args.size()) {
         r.error = arg + " needs a value";
@@ -124,6 +142,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& all) {
 
 std::string UsageText() {
   return "usage: stretchy [options]\n"
+         "       stretchy pose save|load ...   (the pose tools; stretchy pose --help)\n"
          "  --help               show this help\n"
          "  --version            print the version\n"
          "  --headless           run without a window (fixed 1/60 s frames)\n"
@@ -131,16 +150,28 @@ std::string UsageText() {
          "  --frames N           stop after N frames\n"
          "  --seed N             seed of the random generator (default 12345)\n"
          "  --data-dir DIR       where progress and settings are stored\n"
-         "  --fps N              frame rate (window: target; headless: frame length 1/N s)\n"
+         "  --fps N              frame rate (window: target; headless: frame length 1/N s); autoplay,\n"
+         "                       record and replay in a window keep 1/60 s game frames at any display rate\n"
          "  --screenshot FILE    write a PNG of the last frame\n"
          "  --level INDEX        start the level scene with this build index\n"
          "  --levels N           with --autoplay: play N levels, then exit\n"
          "  --level-shots DIR    with --autoplay: write DIR/<scene name>.png of each level in play\n"
          "  --script FILE        run a script of timed taps, keys and screenshots (app/src/RunScript.h)\n"
+         "  --level-file PATH    play this level file in place of every level of the build list, with\n"
+         "                       its autoplay script beside it (<name>.autoplay.json, or content/autoplay/\n"
+         "                       for a content scene); saving it or a template reloads it, camera kept\n"
+         "  --level-check PATH...  check level files (a content folder: its build list's levels) for\n"
+         "                       unknown components, missing references, no way to win, no autoplay\n"
+         "                       script; prints each problem, exit code 1 if there is any\n"
+         "  --record FILE        write every pointer and key event of the run, with its frame, the seed,\n"
+         "                       the version, the level and the end state, to FILE\n"
+         "  --replay FILE        play a recording back (headless or in a window, at any --fps) and\n"
+         "                       check it ends as recorded: same frame, level results, stored values\n"
          "  --platform PATH=VAL  override a setting of the outside-service stand-ins\n"
          "                       (content/data/platform.json), e.g. ads.rewarded.fillRate=0 or\n"
          "                       network.reachability=none; may be repeated\n"
-         "  --platform-file FILE read the stand-ins' settings from FILE instead\n";
+         "  --platform-file FILE read the stand-ins' settings from FILE instead\n"
+         "\n" + PoseUsageText();
 }
 
 }  // namespace app

@@ -22,6 +22,11 @@ struct Options {
   std::optional<int> levels;
   std::string script;  // a run script of timed taps, keys and screenshots (RunScript.h)
   std::string levelShots;  // with --autoplay: a PNG of each level in play lands in this folder
+  std::string record;      // every pointer and key event of the run goes to this file
+  std::string replay;      // a recording to play back instead of live input
+  std::string levelFile;   // a level scene file outside the build list
+  bool levelCheck = false;               // check these level files (or content folders) and exit
+  std::vector<std::string> levelCheckPaths;
 };
 
 struct ParseResult {

@@ -14,6 +14,7 @@ constexpr size_t kKeyCount = static_cast<size_t>(KeyCode::P) + 1;
 
 struct InputState {
   std::vector<InputEvent> queue;
+  Input::QueueFilter filter;
   bool held = false;
   bool down = false;
   bool up = false;
@@ -75,6 +76,7 @@ void Input::BeginFrame() {
   if (s.held) s.phase = TouchPhase::Stationary;
   s.keyDown.fill(false);
   s.keyUp.fill(false);
+  if (s.filter) s.filter(s.queue);
   for (const InputEvent& e : s.queue) {
     if (e.kind == InputEvent::Kind::Pointer) {
       ApplyPointer(s, e);
@@ -90,6 +92,8 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { S() = InputState{}; }
+
+void Input::SetQueueFilter(QueueFilter filter) { S().filter = std::move(filter); }
 
 void Input::Queue(const InputEvent& event) {
   EnsureSystem();

@@ -2,6 +2,7 @@
 // Pointer, touch and key state for the current frame. Live input (SDL) and scripted input
 // (autoplay, tests) both queue events here; the frame's input step applies them, so scripts see
 // one consistent state for the whole frame.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,10 @@ class Input {
   static void QueueKey(KeyCode key, bool down);
   // Applies the queued events as this frame's state (the input step of the frame).
   static void BeginFrame();
+  // Sees, and may rewrite, each frame's queued events just before they apply: a recording keeps
+  // them, a replay swaps in its own. One filter at a time; an empty function removes it.
+  using QueueFilter = std::function<void(std::vector<InputEvent>&)>;
+  static void SetQueueFilter(QueueFilter filter);
   static void Reset();
 
   // True while the primary pointer is held (mouse button 0 or the first finger).

@@ -93,6 +93,7 @@ void RenderSystem::OnRender() {
   for (Renderer* r : Renderer::AllEnabled()) r->PrepareFrame();
   bool visible = window_ && !window_->hidden();
   if (!visible && !screenshotPending() && !drawHeadless_) return;
+  if (drawSkipped_ && !screenshotPending()) return;
   if (screenshotPending() && !EnsureGpu()) {
     Debug::LogError("RENDER: screenshot '" + pendingShot_ + "' not written: no OpenGL");
     pendingShot_.clear();

@@ -52,6 +52,9 @@ class RenderSystem : public EngineSystem {
   // ---- drawing ----
   // Draw every frame even without a window (with the null device unless a GPU is open).
   void SetDrawHeadless(bool on) { drawHeadless_ = on; }
+  // Skip drawing (and swapping) until switched back: a loop that runs several fixed-length
+  // frames per displayed one draws only the last. A pending screenshot is still drawn.
+  void SetDrawSkipped(bool on) { drawSkipped_ = on; }
   // Written after the next drawn frame (PNG, rows top first). Results: lastScreenshotOk().
   void CaptureScreenshot(const std::string& path);
   bool screenshotPending() const { return !pendingShot_.empty(); }
@@ -93,6 +96,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<RenderDevice> device_;
   int msaa_ = 4;
   bool drawHeadless_ = false;
+  bool drawSkipped_ = false;
   bool gpuFailed_ = false;
   std::string pendingShot_;
   bool lastShotOk_ = false;

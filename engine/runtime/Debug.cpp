@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/runtime/LogFile.h"
+
 namespace eng {
 namespace {
 
@@ -42,6 +44,7 @@ void Debug::Write(LogType type, std::string_view message) {
   std::string text(message);
   std::lock_guard lock(LogMutex());
   for (auto& entry : Hooks()) entry.hook(type, text);
+  LogFile::Append(type, text);
   if (!g_enabled.load()) return;
   std::fprintf(stderr, "%s: %s\n", LogTypeName(type), text.c_str());
 }
@@ -68,6 +71,7 @@ void Debug::RemoveHook(int id) {
 }
 
 void Debug::Fail(std::string_view message, std::source_location where) {
+  LogFile::Append(LogType::Assert, std::string(message) + " (" + where.file_name() + ":" + std::to_string(where.line()) + ")");
   std::fprintf(stderr, "ASSERT: %s (%s:%u)\n", std::string(message).c_str(), where.file_name(),
                static_cast<unsigned>(where.line()));
   std::abort();

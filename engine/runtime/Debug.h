@@ -1,7 +1,8 @@
 #pragma once
 // Engine log: one line per message, each starting with its module ("PHYSICS: ", "STORE: ").
 // Printing can be switched off (the shipped game does); capture hooks still see every message,
-// so tests can assert on warnings the player never sees. Safe to call from any thread.
+// so tests can assert on warnings the player never sees, and warnings and errors still reach the
+// log file when one is open (LogFile.h). Safe to call from any thread.
 #include <functional>
 #include <source_location>
 #include <string>

@@ -579,6 +579,7 @@ bool LoadObjects(Scene* into, const Json& json, const std::string& display, std:
     error = check.error();
     return false;
   }
+  if (!into && !rootsOut) return true;  // a check only (CheckSceneFile)
 
   World& w = World::Get();
   Scene* previous = w.activeScene();
@@ -621,6 +622,18 @@ bool LoadSceneFile(Scene& into, const std::string& path, std::string& error) {
   if (!detail::ReadTextFile(full, text, error)) return false;
   return LoadSceneText(into, text, detail::DisplayName(full), error);
 }
+
+bool CheckSceneFile(const std::string& path, std::string& error) {
+  std::string full = detail::ResolveContentPath(path);
+  std::string text;
+  Json json;
+  if (!detail::ReadTextFile(full, text, error)) return false;
+  const std::string display = detail::DisplayName(full);
+  if (!detail::ParseJsonText(text, display, json, error)) return false;
+  return detail::LoadObjects(nullptr, json, display, error, nullptr);
+}
+
+void ForgetCachedTemplates() { detail::Templates().loaded.clear(); }
 
 std::vector<GameObject*> LoadObjectsText(std::string_view text, std::string_view name, std::string& error) {
   std::vector<GameObject*> roots;

@@ -31,6 +31,12 @@ bool LoadSceneFile(Scene& into, const std::string& path, std::string& error);
 // The same from text; `name` stands for the file in messages.
 bool LoadSceneText(Scene& into, std::string_view text, std::string_view name, std::string& error);
 
+// The checks of LoadSceneFile without creating anything: a file about to be (re)loaded.
+bool CheckSceneFile(const std::string& path, std::string& error);
+// Templates are read once and kept; after their files change on disk, the next placement reads
+// them again (objects already placed are not touched). For hot reload of edited content.
+void ForgetCachedTemplates();
+
 // Creates a file's objects in the active scene (tests and tools); the roots, or none on error.
 std::vector<GameObject*> LoadObjectsText(std::string_view text, std::string_view name, std::string& error);
 

@@ -1,7 +1,6 @@
 // Every autoplay script wins with every seed: the real executable plays a run long enough to
 // reach random replays for each of 20 seeds, in parallel processes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,26 +12,16 @@
 #include <vector>
 
 #include "app/src/BuildList.h"
+#include "tests/app/RunStretchy.h"
 
 namespace app {
 namespace {
 
-struct RunResult {
-  int code = -1;
-  std::string output;
-};
+using RunResult = test::RunOutput;
 
 RunResult RunSeed(int seed, int plays, const std::filesystem::path& dataDir) {
-  std::string cmd = std::string("'") + STRETCHY_EXE + "' --headless --autoplay --levels " + std::to_string(plays) +
-                    " --seed " + std::to_string(seed) + " --data-dir '" + dataDir.string() + "' 2>&1";
-  RunResult r;
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-  int status = ::pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return test::RunStretchy("--headless --autoplay --levels " + std::to_string(plays) + " --seed " +
+                           std::to_string(seed) + " --data-dir " + test::Quoted(dataDir.string()));
 }
 
 TEST(AutoplaySeedsTest, EveryLevelOfTheBuildListIsWonWithEachOfTwentySeeds) {

@@ -36,7 +36,8 @@ void GameManager::Awake() {
   profile = Profile();
   eng::DOTween::Init();
   eng::DOTween::SetTweensCapacity(200, 125);
-  // The shipped game writes no log at all; developers turn it back on with STRETCHY_LOG=1.
+  // The shipped game prints no log (warnings and errors still reach stretchy.log in the data
+  // folder); developers turn printing back on with STRETCHY_LOG=1.
   eng::Debug::SetEnabled(std::getenv("STRETCHY_LOG") != nullptr);
   dataLevel = PlayerDataManager::GetDataLevel(levelConstraint);
   dataLevel->SetLevelConstraint(levelConstraint);

@@ -1,0 +1,3 @@
+#include "game/tools/TestCompression.h"
+
+ENG_REGISTER(TestCompression);
