@@ -107,6 +107,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& all) {
     else if (arg == "--version") r.options.version = true;
     else if (arg == "--headless") r.options.headless = true;
     else if (arg == "--autoplay") r.options.autoplay = true;
+    else if (arg == "--cheat") r.options.cheat = true;
     else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
       if (!inlineValue && i + 1 >= args.size()) {
         r.error = arg + " needs a value";
@@ -128,6 +129,7 @@ std::string UsageText() {
          "  --version            print the version\n"
          "  --headless           run without a window (fixed 1/60 s frames)\n"
          "  --autoplay           let the built-in player solve each level from its script\n"
+         "  --cheat              developer panel: win or lose the level in play\n"
          "  --frames N           stop after N frames\n"
          "  --seed N             seed of the random generator (default 12345)\n"
          "  --data-dir DIR       where progress and settings are stored\n"

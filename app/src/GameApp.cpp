@@ -24,6 +24,7 @@
 #include "engine/serialize/SceneFile.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
+#include "game/ui/screens/UICheat.h"
 #include "platform/system/PlatformSetup.h"
 
 namespace app {
@@ -101,6 +102,7 @@ bool GameApp::StartRunScript() {
 
 int GameApp::Run() {
   Prepare();
+  UICheat::SetEnabled(options_.cheat);
   windowed_ = OpenWindowIfWanted();
   if (!StartContent()) {
     Shutdown();
