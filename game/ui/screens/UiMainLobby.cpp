@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Time.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/game/GameManager.h"
 #include "game/core/game/GamePorts.h"
@@ -84,6 +85,10 @@ void UiMainLobby::InitNotify() {
 
 void UiMainLobby::Update() {
   if (!isShow || IsGiftShown()) return;
+  // The clock reads the stored time, so it is redrawn a few times a second, not every frame.
+  giftClockWait -= eng::Time::unscaledDeltaTime();
+  if (giftClockWait > 0.0f) return;
+  giftClockWait = 0.25f;
   int left = GiftBox::SecondsUntilNext();
   if (eng::Text* t = txtGiftClock.Get()) t->SetText(Helper::FormatTime(left / 60, left % 60, false));
   // The wait ended while the lobby is open: offer the gift now rather than at the next showing.

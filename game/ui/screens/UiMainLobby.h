@@ -74,4 +74,5 @@ class UiMainLobby : public UICanvas {
   eng::Ref<UISetting> uiSetting;
   eng::Ref<UICanvas> luckyWheel;
   eng::Ref<UICanvas> popupChestKey;
+  float giftClockWait = 0.0f;
 };

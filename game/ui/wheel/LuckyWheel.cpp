@@ -32,6 +32,7 @@ void LuckyWheel::Awake() {
 
 void LuckyWheel::Show(bool _isShown, bool isHideMain) {
   UICanvas::Show(_isShown, isHideMain);
+  asking = false;  // hiding ends the request routine with the screen
   if (_isShown) Init();
 }
 
@@ -121,14 +122,20 @@ void LuckyWheel::OnClickFreeSpin() {
 }
 
 void LuckyWheel::OnClickVideoSpin() {
-  if (spinning || LuckyWheelState(Table(data, fallback)).DailyVideoLeft() <= 0) return;
+  if (spinning || asking || LuckyWheelState(Table(data, fallback)).DailyVideoLeft() <= 0) return;
   UiSounds::Button();
+  asking = true;
+  StartCoroutine(AskVideo());
+}
+
+eng::Routine LuckyWheel::AskVideo() {
   eng::Ref<LuckyWheel> self(this);
-  StartCoroutine(RewardVideoRetry::Ask(
+  co_await RewardVideoRetry::Ask(
       [self](int value) {
         if (self && (value > 0 || self->IsShow())) self->StartRotateWheel(false);
       },
-      Helper::PlacementVideoRewardLuckyWheel));
+      Helper::PlacementVideoRewardLuckyWheel);
+  asking = false;
 }
 
 void LuckyWheel::StartRotateWheel(bool isFree) {

@@ -44,6 +44,7 @@ class LuckyWheel : public UICanvas {
   void DrawClock();
   void OnWheelStopped();
   void SetPressable(const eng::Ref<eng::Button>& button, bool on);
+  eng::Routine AskVideo();
 
   eng::Asset<DataLuckyWheel> data;
   eng::Ref<eng::Transform> wheel;
@@ -66,5 +67,6 @@ class LuckyWheel : public UICanvas {
   bool isCoutdown = false;
   float _time = 0.0f;
   bool spinning = false;
+  bool asking = false;  // a video request is under way
   eng::Tweener spinTween;
 };
