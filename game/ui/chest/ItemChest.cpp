@@ -1,5 +1,6 @@
 #include "game/ui/chest/ItemChest.h"
 
+#include "game/ui/UiWire.h"
 #include "game/ui/chest/PopupChestKey.h"
 
 namespace {
@@ -9,8 +10,7 @@ void SetActive(eng::GameObject* go, bool on) {
 }  // namespace
 
 void ItemChest::Awake() {
-  eng::Ref<ItemChest> self(this);
-  if (eng::Button* b = btnChest.Get()) b->onClick.AddListener([self] { if (self) self->OnClickChest(); });
+  UiWire::OnClick(this, btnChest, &ItemChest::OnClickChest);
 }
 
 void ItemChest::Init(PopupChestKey* popup) {

@@ -6,6 +6,7 @@
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiSounds.h"
+#include "game/ui/UiWire.h"
 #include "game/util/Helper.h"
 
 using NimbusTeam::Sdk::Services::Ads::AdManager;
@@ -25,13 +26,9 @@ Profile* Wallet() {
 }  // namespace
 
 void PopupChestKey::Awake() {
-  eng::Ref<PopupChestKey> self(this);
-  auto wire = [self](eng::Ref<eng::Button>& b, void (PopupChestKey::*action)()) {
-    if (eng::Button* p = b.Get()) p->onClick.AddListener([self, action] { if (self) (self.Get()->*action)(); });
-  };
-  wire(btnVideo, &PopupChestKey::OnClickVideo);
-  wire(btnClose, &PopupChestKey::OnClickClose);
-  wire(btnDone, &PopupChestKey::OnClickDone);
+  UiWire::OnClick(this, btnVideo, &PopupChestKey::OnClickVideo);
+  UiWire::OnClick(this, btnClose, &PopupChestKey::OnClickClose);
+  UiWire::OnClick(this, btnDone, &PopupChestKey::OnClickDone);
 }
 
 void PopupChestKey::Show(bool _isShown, bool isHideMain) {

@@ -2,15 +2,15 @@
 
 #include "engine/runtime/Object.h"
 #include "game/core/levelplay/LevelManager.h"
+#include "game/ui/UiWire.h"
 
 void UICheat::Awake() {
   if (!enabled_) {
     eng::Object::Destroy(gameObject());
     return;
   }
-  eng::Ref<UICheat> self(this);
-  if (eng::Button* b = btnWin.Get()) b->onClick.AddListener([self] { if (self) self->OnClickWin(); });
-  if (eng::Button* b = btnLose.Get()) b->onClick.AddListener([self] { if (self) self->OnClickLose(); });
+  UiWire::OnClick(this, btnWin, &UICheat::OnClickWin);
+  UiWire::OnClick(this, btnLose, &UICheat::OnClickLose);
 }
 
 void UICheat::OnClickWin() {

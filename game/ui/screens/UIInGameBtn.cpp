@@ -3,6 +3,7 @@
 #include "game/core/game/GameManager.h"
 #include "game/services/PegasusAdManager.h"
 #include "game/ui/UiSounds.h"
+#include "game/ui/UiWire.h"
 #include "game/util/Helper.h"
 
 namespace {
@@ -12,13 +13,9 @@ void SetActive(const eng::Ref<eng::Button>& b, bool on) {
 }  // namespace
 
 void UIInGameBtn::Awake() {
-  eng::Ref<UIInGameBtn> self(this);
-  auto wire = [self](eng::Ref<eng::Button>& b, void (UIInGameBtn::*action)()) {
-    if (eng::Button* p = b.Get()) p->onClick.AddListener([self, action] { if (self) (self.Get()->*action)(); });
-  };
-  wire(btnRetry, &UIInGameBtn::OnClickRetry);
-  wire(btnSkipLevel, &UIInGameBtn::OnClickSkip);
-  wire(btnBack, &UIInGameBtn::OnClickBack);
+  UiWire::OnClick(this, btnRetry, &UIInGameBtn::OnClickRetry);
+  UiWire::OnClick(this, btnSkipLevel, &UIInGameBtn::OnClickSkip);
+  UiWire::OnClick(this, btnBack, &UIInGameBtn::OnClickBack);
 }
 
 void UIInGameBtn::Show(bool _isShown, bool) {

@@ -6,17 +6,14 @@
 #include "game/core/game/GameManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/ui/UiSounds.h"
+#include "game/ui/UiWire.h"
 
 void UISetting::Awake() {
-  eng::Ref<UISetting> self(this);
-  auto wire = [self](eng::Ref<eng::Button>& b, void (UISetting::*action)()) {
-    if (eng::Button* p = b.Get()) p->onClick.AddListener([self, action] { if (self) (self.Get()->*action)(); });
-  };
-  wire(btnMusic, &UISetting::OnClickMusic);
-  wire(btnSound, &UISetting::OnClickSound);
-  wire(btnRing, &UISetting::OnClickRing);
-  wire(btnRateUs, &UISetting::OnClickRate);
-  wire(btnClose, &UISetting::Close);
+  UiWire::OnClick(this, btnMusic, &UISetting::OnClickMusic);
+  UiWire::OnClick(this, btnSound, &UISetting::OnClickSound);
+  UiWire::OnClick(this, btnRing, &UISetting::OnClickRing);
+  UiWire::OnClick(this, btnRateUs, &UISetting::OnClickRate);
+  UiWire::OnClick(this, btnClose, &UISetting::Close);
   Redraw();
 }
 

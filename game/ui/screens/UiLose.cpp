@@ -5,6 +5,7 @@
 #include "game/core/game/GameManager.h"
 #include "game/services/PegasusAdManager.h"
 #include "game/ui/UiSounds.h"
+#include "game/ui/UiWire.h"
 #include "game/util/Helper.h"
 
 namespace {
@@ -18,9 +19,8 @@ bool IsQuest() {
 }  // namespace
 
 void UiLose::Awake() {
-  eng::Ref<UiLose> self(this);
-  if (eng::Button* b = btnRetry.Get()) b->onClick.AddListener([self] { if (self) self->OnClickRetry(); });
-  if (eng::Button* b = btnSkipLevel.Get()) b->onClick.AddListener([self] { if (self) self->OnClickSkip(); });
+  UiWire::OnClick(this, btnRetry, &UiLose::OnClickRetry);
+  UiWire::OnClick(this, btnSkipLevel, &UiLose::OnClickSkip);
 }
 
 void UiLose::Show(bool _isShown, bool isHideMain) {

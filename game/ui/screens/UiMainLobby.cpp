@@ -10,6 +10,7 @@
 #include "game/ui/RewardVideoRetry.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiSounds.h"
+#include "game/ui/UiWire.h"
 #include "game/util/Helper.h"
 
 namespace {
@@ -32,20 +33,16 @@ void UiMainLobby::DrawKeys(const std::vector<eng::Ref<eng::Image>>& slots, int k
     if (eng::Image* img = slots[i].Get()) img->SetColor(static_cast<int>(i) < full ? kKeyFull : kKeyEmpty);
 }
 
-void UiMainLobby::Wire(eng::Ref<eng::Button>& button, void (UiMainLobby::*action)()) {
-  if (eng::Button* b = button.Get()) b->onClick.AddListener([this, action] { (this->*action)(); });
-}
-
 void UiMainLobby::Awake() {
-  Wire(btnHide, &UiMainLobby::OnClickBtnPlay);
-  Wire(btnSkin, &UiMainLobby::OpenSkin);
-  Wire(btnSetting, &UiMainLobby::OpenSetting);
-  Wire(btnGift, &UiMainLobby::OnClickGift);
-  Wire(btnHouseSystem, &UiMainLobby::OpenHouse);
-  Wire(btnHSQuest, &UiMainLobby::OpenQuest);
-  Wire(btnStory, &UiMainLobby::OpenStory);
-  Wire(btnLuckyWheel, &UiMainLobby::OpenLuckyWheel);
-  Wire(btnChestKey, &UiMainLobby::OpenChestKey);
+  UiWire::OnClick(this, btnHide, &UiMainLobby::OnClickBtnPlay);
+  UiWire::OnClick(this, btnSkin, &UiMainLobby::OpenSkin);
+  UiWire::OnClick(this, btnSetting, &UiMainLobby::OpenSetting);
+  UiWire::OnClick(this, btnGift, &UiMainLobby::OnClickGift);
+  UiWire::OnClick(this, btnHouseSystem, &UiMainLobby::OpenHouse);
+  UiWire::OnClick(this, btnHSQuest, &UiMainLobby::OpenQuest);
+  UiWire::OnClick(this, btnStory, &UiMainLobby::OpenStory);
+  UiWire::OnClick(this, btnLuckyWheel, &UiMainLobby::OpenLuckyWheel);
+  UiWire::OnClick(this, btnChestKey, &UiMainLobby::OpenChestKey);
 }
 
 void UiMainLobby::Show(bool _isShown, bool isHideMain) {

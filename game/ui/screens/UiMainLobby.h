@@ -43,7 +43,6 @@ class UiMainLobby : public UICanvas {
 
  private:
   void Init();
-  void Wire(eng::Ref<eng::Button>& button, void (UiMainLobby::*action)());
   void OpenSkin();
   void OpenSetting();
   void OpenHouse();

@@ -11,6 +11,7 @@
 #include "game/meta/LuckyWheelState.h"
 #include "game/ui/RewardVideoRetry.h"
 #include "game/ui/UiSounds.h"
+#include "game/ui/UiWire.h"
 #include "game/util/Helper.h"
 
 namespace {
@@ -20,13 +21,9 @@ const DataLuckyWheel& Table(const eng::Asset<DataLuckyWheel>& asset, const DataL
 }  // namespace
 
 void LuckyWheel::Awake() {
-  eng::Ref<LuckyWheel> self(this);
-  auto wire = [self](eng::Ref<eng::Button>& b, void (LuckyWheel::*action)()) {
-    if (eng::Button* p = b.Get()) p->onClick.AddListener([self, action] { if (self) (self.Get()->*action)(); });
-  };
-  wire(btnFreeSpin, &LuckyWheel::OnClickFreeSpin);
-  wire(btnVideoSpin, &LuckyWheel::OnClickVideoSpin);
-  wire(btnClose, &LuckyWheel::OnBackPressed);
+  UiWire::OnClick(this, btnFreeSpin, &LuckyWheel::OnClickFreeSpin);
+  UiWire::OnClick(this, btnVideoSpin, &LuckyWheel::OnClickVideoSpin);
+  UiWire::OnClick(this, btnClose, &LuckyWheel::OnBackPressed);
   if (!data) eng::Debug::LogWarning("WHEEL: no wheel table; set the data field to data/LuckyWheel.json");
 }
 
