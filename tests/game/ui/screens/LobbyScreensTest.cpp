@@ -78,11 +78,11 @@ TEST_F(LobbyScreensTest, GiftIsClaimedThenItsClockRunsAndItReturns) {
   EXPECT_GE(PlayerDataManager::GetGold(), 200) << "no shop items here: the first gift pays gold";
   EXPECT_FALSE(lobby->IsGiftShown());
   Advance(60);
-  StepSeconds(0.1f);
+  StepSeconds(0.3f);  // the clock is redrawn a few times a second
   EXPECT_TRUE(Shown(Child(lobby, "GiftClock")));
   EXPECT_EQ(TextOf(Child(lobby, "GiftClock/Time")), "09:00");
   Advance(540);
-  StepSeconds(0.1f);
+  StepSeconds(0.3f);
   EXPECT_TRUE(lobby->IsGiftShown()) << "the wait ended while the lobby was open";
   EXPECT_FALSE(Shown(Child(lobby, "GiftClock")));
 }
