@@ -125,6 +125,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& all) {
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) r.options.levelCheckPaths.push_back(args[++i]);
       if (r.options.levelCheckPaths.empty()) r.error = "--level-check needs level files or content folders";
     }
+    else if (arg == "--cheat") r.options.cheat = true;
     else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
       if (!inlineValue && i + 1 >= args.size()) {
         r.error = arg + " needs a value";
@@ -147,6 +148,7 @@ std::string UsageText() {
          "  --version            print the version\n"
          "  --headless           run without a window (fixed 1/60 s frames)\n"
          "  --autoplay           let the built-in player solve each level from its script\n"
+         "  --cheat              developer panel: win or lose the level in play\n"
          "  --frames N           stop after N frames\n"
          "  --seed N             seed of the random generator (default 12345)\n"
          "  --data-dir DIR       where progress and settings are stored\n"

@@ -13,6 +13,7 @@ struct Options {
   bool version = false;
   bool headless = false;
   bool autoplay = false;
+  bool cheat = false;  // the developer panel that wins or loses the level in play
   std::optional<int> frames;
   uint32_t seed = 12345;
   std::string dataDir;

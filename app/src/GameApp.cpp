@@ -33,6 +33,7 @@
 #include "engine/serialize/SceneFile.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
+#include "game/ui/screens/UICheat.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/system/PlatformSetup.h"
 #include "stretchy/BuildInfo.h"
@@ -137,6 +138,7 @@ int GameApp::Run() {
   if (options_.levelCheck) return RunLevelCheck();
   if (!options_.replay.empty() && !PrepareReplay()) return 2;
   Prepare();
+  UICheat::SetEnabled(options_.cheat);
   windowed_ = OpenWindowIfWanted();
   StartRecordingOrReplay();
   // Runs that must come out the same in a window and headless close ads as a player does, by

@@ -30,6 +30,16 @@ void MoreGamePanel::Start() {
   else
     LoadData(PlayerPrefs::GetString(Helper::KeyNimbusPromoJsonCache, PromoteDefault));
   nextShuffle_ = eng::Time::unscaledTimeAsDouble() + timeToLoadPromo;
+  UpdateNothingToShow();
+}
+
+void MoreGamePanel::UpdateNothingToShow() {
+  eng::GameObject* cover = objNoInternet.Get();
+  if (!cover) return;
+  bool any = false;
+  for (auto& slot : listGames)
+    if (AppInfoItem* item = slot.Get()) any = any || item->gameObject()->activeSelf();
+  cover->SetActive(!any);
 }
 
 void MoreGamePanel::Request() {
@@ -72,6 +82,11 @@ void MoreGamePanel::LoadData(const std::string& text) {
 }
 
 void MoreGamePanel::FillSlots() {
+  FillFromList();
+  UpdateNothingToShow();
+}
+
+void MoreGamePanel::FillFromList() {
   if (!data || data->App.empty()) return;
   std::vector<PromotionConfig> games = data->App;
   for (size_t i = games.size(); i-- > 0;)

@@ -14,7 +14,7 @@
 #include "game/ui/UICanvas.h"
 
 class MoreGamePanel : public UICanvas {
-  ENG_REFLECT(MoreGamePanel, UICanvas, FIELDS(listGames, PromoteDefault, timeToLoadPromo), METHODS(OnClickBack, Open));
+  ENG_REFLECT(MoreGamePanel, UICanvas, FIELDS(listGames, PromoteDefault, timeToLoadPromo, objNoInternet), METHODS(OnClickBack, Open));
 
  public:
   static constexpr const char* kServerPath = "/api/cross_promotion";
@@ -26,6 +26,8 @@ class MoreGamePanel : public UICanvas {
   std::string PromoteDefault;
   TypeMoreGamePanel type = TypeMoreGamePanel::EndGame_SceneLevel;
   float timeToLoadPromo = 30.0f;
+  // The no-internet cover shown while no game fills a slot.
+  eng::Ref<eng::GameObject> objNoInternet;
 
   void Start() override;
   void Update() override;
@@ -38,11 +40,14 @@ class MoreGamePanel : public UICanvas {
   // Parses `text` into the shared list (nothing for empty or malformed text) and fills the slots.
   void LoadData(const std::string& text);
   void FillSlots();
+  // Shows the no-internet cover when the panel has nothing to show.
+  void UpdateNothingToShow();
 
   // A new run (tests): the shared list is forgotten.
   static void ResetState() { data.reset(); }
 
  private:
+  void FillFromList();
   void Request();
 
   double nextShuffle_ = 0.0;

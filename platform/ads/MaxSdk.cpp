@@ -291,14 +291,19 @@ void MaxSdk::OnFrameEnd() { SyncBannerView(); }
 
 void MaxSdk::SyncBannerView() {
   const Unit* shown = nullptr;
+  std::string shownId;
   for (const auto& [key, u] : units_)
-    if (key.first == static_cast<int>(Kind::Banner) && u.created && u.visible && u.ready) shown = &u;
+    if (key.first == static_cast<int>(Kind::Banner) && u.created && u.visible && u.ready) {
+      shown = &u;
+      shownId = key.second;
+    }
   if (!shown && !bannerView_) return;
   if (!bannerView_) bannerView_ = AdBannerView::Create();
   if (!bannerView_) return;
   bool top = shown && (shown->position == MaxBannerPosition::TopCenter || shown->position == MaxBannerPosition::TopLeft ||
                        shown->position == MaxBannerPosition::TopRight);
-  bannerView_->Set(shown != nullptr, top, shown ? shown->background : eng::Color(0, 0, 0, 0), "Test banner");
+  bannerView_->Set(shown != nullptr, top, shown ? shown->background : eng::Color(0, 0, 0, 0),
+                   shown ? AdBannerView::SimulatedCreative(shownId) : "");
 }
 
 }  // namespace plat

@@ -121,7 +121,8 @@ TEST_F(ProgressionTest, AFreshPlayerGoesThroughTwoBonusCyclesByTheRules) {
   ASSERT_GE(order.size(), 7u);
   EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 7), (std::vector<int>{s0, s0 + 1, s0 + 2, s0 + 3, s0 + 4, s1, s0 + 5}));
 
-  // The top bar shows the stored gold.
+  // The top bar shows the stored gold once its count-up (0.3 s) has run.
+  Step(30);
   eng::Transform* goldText = Game()->GetUiController()->UiTop->transform()->Find("TxtGold");
   ASSERT_NE(goldText, nullptr);
   EXPECT_EQ(goldText->gameObject()->GetComponent<eng::Text>()->text(), std::to_string(100 * n));

@@ -45,6 +45,11 @@ class IGameMetaPort {
   virtual void UpgradeCurrHSQuest() {}
   // Bonus-level offer for a locked bonus level; false when nobody offers it (the lobby opens).
   virtual bool OpenBonusLevelOffer() { return false; }
+  // Lobby entry points whose screens live with the house and story parts.
+  virtual void OpenHouse(bool /*questMode*/) {}
+  virtual void OpenStory() {}
+  virtual bool HouseQuestHasNotify() { return false; }
+  virtual void SetStoryLevelSelectBadge(bool /*shown*/) {}
 };
 
 class GamePorts {

@@ -1,10 +1,11 @@
 #pragma once
-// Shows the current level's instruction during play.
+// The line over a level in play: the level's instruction and the level number ("Level 4",
+// "Bonus" in a bonus level).
 #include "engine/ui/Text.h"
 #include "game/ui/UICanvas.h"
 
 class UILevelDescription : public UICanvas {
-  ENG_REFLECT(UILevelDescription, UICanvas, FIELDS(txtDescription));
+  ENG_REFLECT(UILevelDescription, UICanvas, FIELDS(txtDescription, txtLevel));
 
  public:
   void SetDescription();
@@ -12,4 +13,5 @@ class UILevelDescription : public UICanvas {
 
  private:
   eng::Ref<eng::Text> txtDescription;
+  eng::Ref<eng::Text> txtLevel;
 };
