@@ -24,6 +24,7 @@
 #include "engine/serialize/SceneFile.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
+#include "game/meta/MetaGamePorts.h"
 #include "platform/system/PlatformSetup.h"
 
 namespace app {
@@ -42,6 +43,8 @@ void GameApp::Prepare() {
   // Pointer presses on colliders go through the UI's event system, so it exists from the start.
   eng::World::Get().GetSystem<eng::InputSystem>();
   eng::World::Get().GetSystem<eng::UISystem>();
+  // The meta game answers the game controller's free-skin calls.
+  MetaGamePorts::Install();
   // Reachability and the URL opener follow the stand-ins' settings, command line included.
   plat::PlatformSetup::Apply();
 }
