@@ -45,6 +45,19 @@ Canvas ShopCell(int s, bool selected) {
   return c;
 }
 
+Canvas ShopTabSprite(int w, int h, bool active) {
+  Canvas c(w, h);
+  c.Box(2, 6, w - 2, h - 1, h * 0.3f, Hex(0x2B2440, 0.2f));
+  c.Box(2, 2, w - 2, h - 5, h * 0.3f, active ? Hex(0x7B5CFF) : Hex(0xE6E1F5));
+  return c;
+}
+
+Canvas PageDot(int s, bool current) {
+  Canvas c(s, s);
+  c.Disc(s / 2.0f, s / 2.0f, s * 0.4f, current ? Hex(0x7B5CFF) : Hex(0xD9D3EE));
+  return c;
+}
+
 Canvas FaceTexture(Face face, int s) {
   Canvas c(s, s);
   const eng::Color ink = Hex(0x2B2440), cheek = Hex(0xFF7A9C, 0.5f);

@@ -8,6 +8,9 @@ Canvas GoldIcon(int size);
 Canvas KeyIcon(int size, bool filled);
 Canvas VideoBadge(int size);
 Canvas ShopCell(int size, bool selected);
+// The shop's top tab (chosen or not) and a page dot (current or not).
+Canvas ShopTabSprite(int width, int height, bool active);
+Canvas PageDot(int size, bool current);
 // Faces on transparent ground: 0..2 everyday, then the winning and the losing face.
 enum class Face { Smile, Grin, Calm, Win, Lose };
 Canvas FaceTexture(Face face, int size);

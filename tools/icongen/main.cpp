@@ -48,6 +48,10 @@ bool WriteDrawnArt(const fs::path& tex) {
   ok &= Save(VideoBadge(kIconSize), tex / "icons" / "video.png");
   ok &= Save(ShopCell(kIconSize * 2, false), tex / "icons" / "cell.png");
   ok &= Save(ShopCell(kIconSize * 2, true), tex / "icons" / "cell_selected.png");
+  ok &= Save(ShopTabSprite(240, 100, true), tex / "icons" / "tab_active.png");
+  ok &= Save(ShopTabSprite(240, 100, false), tex / "icons" / "tab_inactive.png");
+  ok &= Save(PageDot(48, true), tex / "icons" / "dot_current.png");
+  ok &= Save(PageDot(48, false), tex / "icons" / "dot_other.png");
   return ok;
 }
 
