@@ -57,6 +57,7 @@ std::optional<Canvas> ModelIcons::Shoot(const std::string& path) {
   tall_ = static_cast<int>(big * kPortrait);
   eng::Screen::SetSize(big, tall_);
   eng::RenderSettings::Reset();
+  eng::RenderSettings::SetShadowColor({0, 0, 0, 0});  // icons float: no ground shadow
   eng::GameObject* model = eng::Instantiate(eng::LoadTemplate(path));
   if (!model) return std::nullopt;
   eng::World::Get().Frame(kFrameTime);

@@ -3,6 +3,9 @@
 // the video badge and the shop cells. Rerunning gives the same files.
 //
 //   stretchy-icongen <content dir> [--sheet FILE]   (--sheet also lays every icon out on one page)
+#include <sys/personality.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -92,7 +95,17 @@ bool WriteSheet(const fs::path& icons, const fs::path& out) {
 
 }  // namespace
 
+// The renderer orders equal draws by address; with a fixed address layout a rerun draws (and
+// writes) exactly the same pictures.
+void RunWithFixedAddresses(char** argv) {
+  const int current = personality(0xffffffff);
+  if (current == -1 || (current & ADDR_NO_RANDOMIZE)) return;
+  if (personality(static_cast<unsigned long>(current) | ADDR_NO_RANDOMIZE) == -1) return;
+  execv("/proc/self/exe", argv);  // only returns when it failed; then go on as we are
+}
+
 int main(int argc, char** argv) {
+  RunWithFixedAddresses(argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: stretchy-icongen <content dir>\n");
     return 2;

@@ -1,5 +1,6 @@
 #include "game/ui/screens/UiWin.h"
 
+#include "engine/runtime/Application.h"
 #include "game/core/game/GameManager.h"
 #include "game/core/progression/ILevelInfo.h"
 #include "game/services/PegasusAdManager.h"
@@ -121,7 +122,14 @@ eng::Routine UiWin::IELeave(bool isShowInter) {
   // The reward popup or the free-skin offer is answered before the next level comes.
   eng::WaitWhile popupUp{[this] { return PopupOpen(); }};
   co_await popupUp;
-  if (isShowInter) Pegasus::PegasusAdManager::ShowInterstitial(kInterstitial);
+  if (isShowInter) {
+    Pegasus::PegasusAdManager::ShowInterstitial(kInterstitial);
+    // The app is in the background while the ad is up; the next level comes once it is back,
+    // so nothing of it starts behind the ad.
+    co_await eng::NextFrame{};
+    eng::WaitWhile adUp{[] { return eng::Application::isPaused(); }};
+    co_await adUp;
+  }
   if (GameManager* gm = GameManager::Instance()) gm->LoadLevel();
   OnBackPressed();  // last: closing the screen ends this routine
 }
