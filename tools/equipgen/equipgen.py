@@ -218,7 +218,7 @@ def shop_table(hats, masks, pets, skins):
         if k == 0:
             return entry(i, COIN, base + 100 * i)
         if k == 1:
-            return entry(i, VIDEO, 0, 2 + i % 3)
+            return entry(i, VIDEO, 0, 1 + i % 3)
         if k == 2:
             return entry(i, COIN | VIDEO, base + 80 * i, 3)
         return entry(i, COIN | SPIN, base + 120 * i)

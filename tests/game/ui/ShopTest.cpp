@@ -91,20 +91,20 @@ TEST_F(Shop, TooLittleGoldShowsTheNoticeOnTheCellAndBuysNothing) {
 TEST_F(Shop, AThreeVideoItemCountsEachVideoAndIsOwnedOnTheThird) {
   Boot();
   ShopCharacter* shop = Open();
-  ItemSkinShop* hat1 = Cell(shop, TypeEquipment::Hat, 1);
+  ItemSkinShop* hat1 = Cell(shop, TypeEquipment::Hat, 5);
   ASSERT_EQ(hat1->Data().typeUnlock, static_cast<int>(TypeUnlockSkin::VIDEO));
   ASSERT_EQ(hat1->Data().numberVideoUnlock, 3);
   for (int watched = 0; watched < 3; ++watched) {
     EXPECT_EQ(hat1->tmpVideo->text(), std::to_string(watched) + "/3");
-    EXPECT_FALSE(PlayerDataManager::GetUnlockSkin(TypeEquipment::Hat, 1));
+    EXPECT_FALSE(PlayerDataManager::GetUnlockSkin(TypeEquipment::Hat, 5));
     hat1->OnClickBtnBehaviour(B::UNLOCK_BY_VIDEO);
     ASSERT_NE(plat::AdCanvas::Current(), nullptr);
     EXPECT_EQ(plat::AdCanvas::Current()->request().placement, "video_shop_Hat");
     LetAdRun();
   }
-  EXPECT_TRUE(PlayerDataManager::GetUnlockSkin(TypeEquipment::Hat, 1));
-  EXPECT_EQ(PlayerDataManager::GetIdEquipSkin(TypeEquipment::Hat), 1);
-  EXPECT_EQ(eng::PlayerPrefs::GetInt("DataNumberWatchVideoHat1", 0), 3);
+  EXPECT_TRUE(PlayerDataManager::GetUnlockSkin(TypeEquipment::Hat, 5));
+  EXPECT_EQ(PlayerDataManager::GetIdEquipSkin(TypeEquipment::Hat), 5);
+  EXPECT_EQ(eng::PlayerPrefs::GetInt("DataNumberWatchVideoHat5", 0), 3);
   EXPECT_TRUE(hat1->Shows(B::REMOVE));
   auto names = EventNames();
   EXPECT_EQ(std::count(names.begin(), names.end(), "video_shop_Hat"), 3) << "one placement event per video";
