@@ -156,7 +156,10 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
     int status = game.Kill();
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
-  ASSERT_EQ(IntOf(before, "GOLD"), 200) << "two levels won and collected before the kill";
+  // Level 1 multiplies its gold by the bar for free, level 2 is collected plainly.
+  const int goldBefore = IntOf(before, "GOLD");
+  ASSERT_TRUE(goldBefore == 300 || goldBefore == 500 || goldBefore == 700)
+      << "two levels won and paid before the kill: " << goldBefore;
   json record = RecordOf(before);
   ASSERT_TRUE(record.is_object());
   EXPECT_EQ(record["displayLevel"], 3);
@@ -184,7 +187,7 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
   }
   json next = RecordOf(after);
   EXPECT_EQ(next["displayLevel"], 4) << "the resumed level was won and stored";
-  EXPECT_EQ(IntOf(after, "GOLD"), 300) << "the resumed level's gold was collected on top of what was stored";
+  EXPECT_EQ(IntOf(after, "GOLD"), goldBefore + 100) << "the resumed level's gold was collected on top of what was stored";
 }
 
 }  // namespace
