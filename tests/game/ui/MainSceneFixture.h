@@ -60,10 +60,10 @@ class MainSceneFixture : public services_test::ServicesFixture {
     Game()->GetLevelManager()->EndGame(LevelResult::Win);
     ASSERT_TRUE(StepUntil([&] { return Win() && Win()->IsShow(); }, 200)) << "the win screen opened";
   }
-  // Leaves the win screen by collecting and waits for the next level's lobby.
-  void CollectAndGoOn() {
-    ASSERT_TRUE(StepUntil([&] { return Win()->btnCollectGold->IsInteractable(); }, 200));
-    Win()->OnClickCollect();
+  // Wins the first level and takes its free multiply, up to the second level's lobby.
+  void PassFirstLevel() {
+    WinLevel();
+    Win()->OnClickMultiply();
     ASSERT_TRUE(StepUntil([&] { return InLobby() && !Win()->IsShow(); }, 900));
   }
   static bool Visible(eng::Component* c) { return c && c->gameObject()->activeInHierarchy(); }

@@ -60,9 +60,7 @@ TEST_F(WinScreen, TheBonusLabelsFollowTheSegmentUnderTheHandle) {
 
 TEST_F(WinScreen, CollectPaysTheGoldAndShowsAnInterstitial) {
   Boot();
-  WinLevel();
-  Win()->OnClickMultiply();
-  ASSERT_TRUE(StepUntil([&] { return InLobby() && !Win()->IsShow(); }, 900));
+  PassFirstLevel();
   const int before = Gold();
   WinLevel();
   ASSERT_TRUE(StepUntil([&] { return Win()->btnCollectGold->IsInteractable(); }, 200));
@@ -76,9 +74,7 @@ TEST_F(WinScreen, CollectPaysTheGoldAndShowsAnInterstitial) {
 
 TEST_F(WinScreen, VideoMultiplyPaysGoldTimesTheStoppedBarAndShowsNoInterstitial) {
   Boot();
-  WinLevel();
-  Win()->OnClickMultiply();
-  ASSERT_TRUE(StepUntil([&] { return InLobby() && !Win()->IsShow(); }, 900));
+  PassFirstLevel();
   const int before = Gold();
   WinLevel();
   PutHandle(Win(), 150);  // x4
@@ -104,9 +100,7 @@ TEST_F(WinScreen, AMissingVideoShowsNoVideoAndPaysNothing) {
   plat::PlatformSettings::ApplyAssignment("ads.rewarded.fillRate=0");
   plat::PlatformSettings::ApplyAssignment("ads.interstitial.fillRate=0");
   Boot();
-  WinLevel();
-  Win()->OnClickMultiply();
-  ASSERT_TRUE(StepUntil([&] { return InLobby() && !Win()->IsShow(); }, 900));
+  PassFirstLevel();
   const int before = Gold();
   WinLevel();
   Step(30);
