@@ -178,8 +178,10 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
 
   eng::PrefsTable after = ReadStore(store);
   for (auto& [key, value] : before) {
-    // Ad revenue accumulates while ads show, so its keys move on between the runs.
-    if (key == "DataLevel" || key == "GOLD" || key.rfind("revenueAd", 0) == 0 ||
+    // Ad revenue accumulates while ads show, so its keys move on between the runs; the reward
+    // track takes a step with every win, like the gold.
+    if (key == "DataLevel" || key == "GOLD" || key.rfind("revenueAd", 0) == 0 || key == "ProcessReceiveEndGame" ||
+        key == "CurrentRewardEndGame" ||
         key.rfind("time_login_check_rev", 0) == 0)
       continue;
     ASSERT_TRUE(after.count(key)) << key;
