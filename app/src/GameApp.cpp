@@ -33,6 +33,7 @@
 #include "engine/serialize/SceneFile.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
+#include "game/meta/MetaGamePorts.h"
 #include "game/ui/screens/UICheat.h"
 #include "platform/core/PlatformSettings.h"
 #include "platform/system/PlatformSetup.h"
@@ -58,6 +59,8 @@ void GameApp::Prepare() {
   // Pointer presses on colliders go through the UI's event system, so it exists from the start.
   eng::World::Get().GetSystem<eng::InputSystem>();
   eng::World::Get().GetSystem<eng::UISystem>();
+  // The meta game answers the game controller's free-skin calls.
+  MetaGamePorts::Install();
   // Reachability and the URL opener follow the stand-ins' settings, command line included.
   plat::PlatformSetup::Apply();
 }

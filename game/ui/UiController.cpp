@@ -1,5 +1,8 @@
 #include "game/ui/UiController.h"
 
+#include "game/ui/screens/PopupRewardEndGame.h"
+#include "game/ui/screens/PopupShowRewards.h"
+
 namespace {
 void Open(UICanvas* canvas) {
   if (canvas) canvas->Show(true, true);
@@ -16,6 +19,13 @@ void UiController::OpenUiWin(int gold) {
   if (::UiWin* win = UiWin.Get()) {
     win->Show(true, true);
     win->Init(gold);
+  }
+}
+
+void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type) {
+  if (::PopupRewardEndGame* popup = PopupRewardEndGame.Get()) {
+    popup->Show(true, false);
+    popup->Init(reward, type);
   }
 }
 

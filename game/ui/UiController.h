@@ -9,9 +9,15 @@
 #include "game/ui/screens/UiTop.h"
 #include "game/ui/screens/UiWin.h"
 
+class PopupRewardEndGame;
+class PopupShowRewards;
+struct RewardEndGame;
+enum class TypeDialogReward : int;
+
 class UiController : public eng::MonoBehaviour {
   ENG_REFLECT(UiController, eng::MonoBehaviour,
-              FIELDS(UiMainLobby, UiLose, UiWin, ShopCharater, UiTop, Loading, TutHand, UiRoom, questlist),
+              FIELDS(UiMainLobby, UiLose, UiWin, ShopCharater, UiTop, Loading, TutHand, UiRoom, questlist,
+                     PopupRewardEndGame, PopupShowRewards),
               METHODS(OpenUiLose, OpenUiComplete, OpenShopCharacter, OpenLuckyWheel, ShowTutHand), EXTRA());
   // Keys starting with '_' are comments in scene files, so these fields go by their names without it.
   template <typename B> static void EngReflectExtra_(B& b) {
@@ -29,8 +35,9 @@ class UiController : public eng::MonoBehaviour {
   void OpenUiComplete();
   void OpenUiWin(int gold);
   void OpenShopCharacter();
+  // The reward popup for a reward of the track (or, later, of the lucky wheel).
+  void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
   // Screens of their own Parts decide what these open; until then they stay closed.
-  void OpenPopupReward() {}
   void OpenPopupChestKey() {}
   void OpenLuckyWheel() {}
   void OpenLoading(bool isLoading);
@@ -54,4 +61,6 @@ class UiController : public eng::MonoBehaviour {
   eng::Ref<eng::GameObject> TutHand;
   eng::Ref<UICanvas> UiRoom;
   eng::Ref<eng::GameObject> questlist;
+  eng::Ref<::PopupRewardEndGame> PopupRewardEndGame;
+  eng::Ref<::PopupShowRewards> PopupShowRewards;
 };

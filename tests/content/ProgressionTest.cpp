@@ -92,7 +92,13 @@ TEST_F(ProgressionTest, AFreshPlayerGoesThroughTwoBonusCyclesByTheRules) {
   ASSERT_TRUE(StepUntil([&] { return done || played.size() >= 40; }, 60 * 60 * 16)) << played.size() << " levels";
   ASSERT_TRUE(done) << "two bonus levels within 40 levels";
   const int n = static_cast<int>(played.size());
-  ASSERT_TRUE(StepUntil([&] { return PlayerDataManager::GetGold() == 100 * n; }, 120)) << "the last win is collected";
+  // The first level's multiply is free (gold times the bar, which shows no collect button
+  // there); every later win is collected plainly.
+  ASSERT_GE(n, 2);
+  const int firstWin = played[1].gold;
+  EXPECT_TRUE(firstWin == 200 || firstWin == 400 || firstWin == 600) << firstWin;
+  auto goldBefore = [&](int k) { return k == 0 ? 0 : firstWin + 100 * (k - 1); };
+  ASSERT_TRUE(StepUntil([&] { return PlayerDataManager::GetGold() == goldBefore(n); }, 120)) << "the last win is collected";
 
   LevelConstraint& c = Game()->GetLevelConstraint();
   const int scenes = eng::SceneManager::sceneCountInBuildSettings();
@@ -105,7 +111,7 @@ TEST_F(ProgressionTest, AFreshPlayerGoesThroughTwoBonusCyclesByTheRules) {
     const std::string scene = std::filesystem::path(eng::SceneManager::GetScenePathByBuildIndex(p.buildIndex)).stem().string();
     EXPECT_EQ(p.buildIndex, model.BuildIndex());
     EXPECT_EQ(p.line, "level " + std::to_string(model.display) + " " + scene + ": Win");
-    EXPECT_EQ(p.gold, 100 * k) << "100 gold for every win collected before this one";
+    EXPECT_EQ(p.gold, goldBefore(k)) << "the gold of every win collected before this one";
     if (model.type == 1) {
       // The first pass through the bonus block is free; later bonus levels are locked (the
       // offer to unlock them is not built, so the lobby opens and they are played anyway).
@@ -125,7 +131,7 @@ TEST_F(ProgressionTest, AFreshPlayerGoesThroughTwoBonusCyclesByTheRules) {
   Step(30);
   eng::Transform* goldText = Game()->GetUiController()->UiTop->transform()->Find("TxtGold");
   ASSERT_NE(goldText, nullptr);
-  EXPECT_EQ(goldText->gameObject()->GetComponent<eng::Text>()->text(), std::to_string(100 * n));
+  EXPECT_EQ(goldText->gameObject()->GetComponent<eng::Text>()->text(), std::to_string(goldBefore(n)));
 }
 
 }  // namespace

@@ -156,7 +156,10 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
     int status = game.Kill();
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
-  ASSERT_EQ(IntOf(before, "GOLD"), 200) << "two levels won and collected before the kill";
+  // Level 1 multiplies its gold by the bar for free, level 2 is collected plainly.
+  const int goldBefore = IntOf(before, "GOLD");
+  ASSERT_TRUE(goldBefore == 300 || goldBefore == 500 || goldBefore == 700)
+      << "two levels won and paid before the kill: " << goldBefore;
   json record = RecordOf(before);
   ASSERT_TRUE(record.is_object());
   EXPECT_EQ(record["displayLevel"], 3);
@@ -175,8 +178,10 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
 
   eng::PrefsTable after = ReadStore(store);
   for (auto& [key, value] : before) {
-    // Ad revenue accumulates while ads show, so its keys move on between the runs.
-    if (key == "DataLevel" || key == "GOLD" || key.rfind("revenueAd", 0) == 0 ||
+    // Ad revenue accumulates while ads show, so its keys move on between the runs; the reward
+    // track takes a step with every win, like the gold.
+    if (key == "DataLevel" || key == "GOLD" || key.rfind("revenueAd", 0) == 0 || key == "ProcessReceiveEndGame" ||
+        key == "CurrentRewardEndGame" ||
         key.rfind("time_login_check_rev", 0) == 0)
       continue;
     ASSERT_TRUE(after.count(key)) << key;
@@ -184,7 +189,7 @@ TEST_F(RestartTest, KilledDuringTheThirdLevelTheGameResumesThereWithEverythingSt
   }
   json next = RecordOf(after);
   EXPECT_EQ(next["displayLevel"], 4) << "the resumed level was won and stored";
-  EXPECT_EQ(IntOf(after, "GOLD"), 300) << "the resumed level's gold was collected on top of what was stored";
+  EXPECT_EQ(IntOf(after, "GOLD"), goldBefore + 100) << "the resumed level's gold was collected on top of what was stored";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/core/levelplay/LevelManager.h"
 
 #include "engine/runtime/Debug.h"
+#include "engine/runtime/Scene.h"
 #include "game/core/levelplay/CameraController.h"
 #include "game/core/levelplay/ILevelHost.h"
+#include "game/meta/ArmSkinChanger.h"
 
 void LevelManager::Awake() { instance_ = this; }
 
@@ -14,10 +16,21 @@ void LevelManager::Start() {
     winCondition = 1;
   }
   SetUpLevelEnvironment();
+  if (!armSkinChanger) FindArmSkinChanger();
   if (ILevelHost* host = ILevelHost::Current()) host->RegisterLevelManager(this);
 }
 
 void LevelManager::OnDestroy() {}
+
+// The player's arm in this level, if it wears skins: the shop and the free-skin offer dress it.
+void LevelManager::FindArmSkinChanger() {
+  eng::Scene* scene = gameObject()->scene();
+  if (!scene) return;
+  scene->ForEachObject([this](eng::GameObject* go) {
+    if (!armSkinChanger)
+      if (ArmSkinChanger* c = go->GetComponent<ArmSkinChanger>()) armSkinChanger = c;
+  });
+}
 
 void LevelManager::SetUpLevelEnvironment() { ResetLevelState(); }
 

@@ -37,7 +37,7 @@ class LevelManager : public eng::MonoBehaviour {
   void SetResult(LevelResult r) { result_ = r; }
   int WinCondition() const { return winCondition; }
 
-  // The arm whose skin the free-skin offer previews; set by the arm when it has a skin changer.
+  // The arm whose skin the free-skin offer previews; found in the level at start.
   eng::Ref<eng::MonoBehaviour> armSkinChanger;
 
  protected:
@@ -47,6 +47,8 @@ class LevelManager : public eng::MonoBehaviour {
   int winCondition = 1;
 
  private:
+  void FindArmSkinChanger();
+
   static inline eng::Ref<LevelManager> instance_;
   LevelResult result_ = LevelResult::NotDecided;
 };

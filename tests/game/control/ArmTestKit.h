@@ -4,6 +4,10 @@
 // forearm bodies on sprung hinges about z, gravity off), plus pointer helpers that move in
 // reference-screen pixels, so one pixel is 0.1 axis units.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -11,6 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/control/arm/ArmDragCore.h"
 #include "platform/ik/TwoBoneIK.h"
 #include "tests/support/EngineFixture.h"
@@ -34,6 +39,21 @@ struct Arm {
 class ArmFixture : public eng::test::EngineFixture {
  public:
   static constexpr eng::JointSpring kSpring{3000.0f, 80.0f, 0.0f};
+
+  // The arm template reads the equipped skin and items from the player's store.
+  void SetUp() override {
+    EngineFixture::SetUp();
+    prefsDir_ = std::filesystem::temp_directory_path() /
+                ("stretchy-arm-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(prefsDir_);
+    eng::PlayerPrefs::Open(prefsDir_ / "prefs.sqlite");
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    eng::PlayerPrefs::Close();
+    std::filesystem::remove_all(prefsDir_);
+  }
 
   Arm BuildArm(bool withIK) {
     Arm a;
@@ -128,6 +148,8 @@ class ArmFixture : public eng::test::EngineFixture {
     return h;
   }
   Vector2 pointer_{540, 960};
+ private:
+  std::filesystem::path prefsDir_;
 };
 
 inline ::testing::AssertionResult Near(Vector3 a, Vector3 b, float tol = 1e-4f) {

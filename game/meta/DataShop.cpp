@@ -1,0 +1,3 @@
+#include "game/meta/DataShop.h"
+
+ENG_REGISTER(DataShop);

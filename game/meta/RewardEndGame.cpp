@@ -1,0 +1,3 @@
+#include "game/meta/RewardEndGame.h"
+
+ENG_REGISTER(RewardEndGame);
