@@ -1,5 +1,6 @@
 #pragma once
 // Sets the engine up from the command line and runs frames until told to stop.
+#include <chrono>
 #include <filesystem>
 
 #include "app/src/AutoPlayer.h"
@@ -23,11 +24,14 @@ class GameApp {
   void Shutdown();
   void StartAutoPlayer();
   bool StartRunScript();
+  void ReportStartUp();
 
   Options options_;
   bool windowed_ = false;
   eng::Ref<AutoPlayer> autoPlayer_;
   eng::Ref<RunScript> runScript_;
+  bool startUpReported_ = false;
+  std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace app
