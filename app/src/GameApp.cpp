@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 #include <unistd.h>
 
@@ -36,6 +37,7 @@
 #include "game/meta/MetaGamePorts.h"
 #include "game/ui/screens/UICheat.h"
 #include "platform/core/PlatformSettings.h"
+#include "game/core/game/GameManager.h"
 #include "platform/system/PlatformSetup.h"
 #include "stretchy/BuildInfo.h"
 
@@ -44,6 +46,9 @@ namespace app {
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 void GameApp::Prepare() {
+  // The shipped game writes no log, from the first scene on; STRETCHY_LOG=1 turns it on (the
+  // game manager applies the same switch when it wakes).
+  eng::Debug::SetEnabled(std::getenv("STRETCHY_LOG") != nullptr);
   auto dataDir = ResolveDataDir(options_.dataDir);
   eng::ApplicationSettings settings = ProductSettings();
   settings.persistentDataPath = dataDir;
@@ -326,6 +331,24 @@ void GameApp::PrintProgress(int frame, int total) const {
 void GameApp::Frame(float dt, int frame, int total) {
   if (frame == total && !options_.screenshot.empty()) eng::RenderSystem::Get().CaptureScreenshot(options_.screenshot);
   eng::World::Get().Frame(dt);
+  if (!startUpReported_) ReportStartUp();
+}
+
+// Once the lobby has drawn its first frame (the main scene's first level registered): the CPU
+// the whole process spent since launch, every thread included, and the wall time.
+void GameApp::ReportStartUp() {
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->GetLevelManager()) return;
+  startUpReported_ = true;
+  if (!eng::Debug::IsEnabled()) return;
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  const double cpuMs = static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6;
+  const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched_).count();
+  char text[160];
+  std::snprintf(text, sizeof text, "APP: start-up to the lobby's first frame: %.1f ms of CPU, %.1f ms wall (%s)",
+                cpuMs, wallMs, windowed_ ? "in a window" : "headless");
+  eng::Debug::Log(text);
 }
 
 // Autoplay, recording and replay need the same run in a window as headless, so their frames

@@ -1,5 +1,6 @@
 #pragma once
 // Sets the engine up from the command line and runs frames until told to stop.
+#include <chrono>
 #include <filesystem>
 
 #include <memory>
@@ -40,6 +41,7 @@ class GameApp {
   std::vector<std::filesystem::path> LevelCheckFiles() const;
   void StartRecordingOrReplay();
   int FinishRecordingOrReplay(int code, const std::vector<std::string>& results, const eng::PrefsTable& prefs);
+  void ReportStartUp();
 
   Options options_;
   bool windowed_ = false;
@@ -53,6 +55,8 @@ class GameApp {
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<InputReplayer> replayer_;
   std::filesystem::path replayTempDir_;
+  bool startUpReported_ = false;
+  std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace app

@@ -80,6 +80,18 @@ std::optional<std::vector<float>> ConvertToMix(SDL_AudioFormat format, int chann
   return out;
 }
 
+// Whether SDL can convert this source to the mixer's format (checked at load, converted later).
+bool Convertible(SDL_AudioFormat format, int channels, int rate, std::string& error) {
+  SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS,
+                                               AudioFormat::kChannels, AudioFormat::kSampleRate);
+  if (!stream) {
+    error = std::string("cannot convert its format: ") + SDL_GetError();
+    return false;
+  }
+  SDL_FreeAudioStream(stream);
+  return true;
+}
+
 std::shared_ptr<AudioClip> FromWave(const std::string& origin, SDL_RWops* rw) {
   SDL_AudioSpec wave{};
   Uint8* buffer = nullptr;
@@ -91,7 +103,6 @@ std::shared_ptr<AudioClip> FromWave(const std::string& origin, SDL_RWops* rw) {
   int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
   int frames = frameBytes > 0 ? static_cast<int>(bytes / static_cast<Uint32>(frameBytes)) : 0;
   std::string error;
-  std::optional<std::vector<float>> mix;
   if (wave.channels < 1 || wave.channels > kMaxChannels)
     error = "it has " + std::to_string(wave.channels) + " channels (1 to 8 are supported)";
   else if (wave.freq <= 0)
@@ -99,20 +110,24 @@ std::shared_ptr<AudioClip> FromWave(const std::string& origin, SDL_RWops* rw) {
   else if (frames == 0)
     error = "it holds no samples";
   else
-    mix = ConvertToMix(wave.format, wave.channels, wave.freq, buffer,
-                       static_cast<size_t>(frames) * static_cast<size_t>(frameBytes), error);
-  SDL_FreeWAV(buffer);
-  if (mix && mix->empty()) {
-    error = "it holds no samples";
-    mix.reset();
-  }
-  if (!mix) {
+    Convertible(wave.format, wave.channels, wave.freq, error);
+  if (!error.empty()) {
+    SDL_FreeWAV(buffer);
     ReportLoadFailure(origin, error);
     return AudioClip::Placeholder(StemOf(origin));
   }
-  return std::make_shared<AudioClip>(
-      AudioClip::Token{}, StemOf(origin), frames, wave.channels, wave.freq,
-      std::make_shared<const std::vector<float>>(std::move(*mix)), false);
+  AudioClip::Source source;
+  source.format = wave.format;
+  source.bytes.assign(buffer, buffer + static_cast<size_t>(frames) * static_cast<size_t>(frameBytes));
+  SDL_FreeWAV(buffer);
+  return std::make_shared<AudioClip>(AudioClip::Token{}, StemOf(origin), frames, wave.channels, wave.freq,
+                                     std::move(source));
+}
+
+// Frames a source of `frames` at `rate` has once resampled to the mixer's rate.
+int MixedLength(int frames, int rate) {
+  if (rate == AudioFormat::kSampleRate) return frames;
+  return static_cast<int>(std::llround(static_cast<double>(frames) * AudioFormat::kSampleRate / rate));
 }
 
 }  // namespace
@@ -123,8 +138,40 @@ AudioClip::AudioClip(Token, std::string name, int frames, int channels, int freq
       frames_(frames),
       channels_(channels),
       frequency_(frequency),
+      mixFrames_(static_cast<int>(mix->size() / AudioFormat::kChannels)),
       mix_(std::move(mix)),
-      placeholder_(placeholder) {}
+      ready_(true),
+      placeholder_(placeholder) {
+  std::call_once(once_, [] {});
+}
+
+AudioClip::AudioClip(Token, std::string name, int frames, int channels, int frequency, Source source)
+    : name_(std::move(name)),
+      frames_(frames),
+      channels_(channels),
+      frequency_(frequency),
+      mixFrames_(MixedLength(frames, frequency)),
+      source_(std::move(source)),
+      placeholder_(false) {}
+
+const std::shared_ptr<const std::vector<float>>& AudioClip::mixData() const {
+  std::call_once(once_, [this] { Convert(); });
+  return mix_;
+}
+
+void AudioClip::Convert() const {
+  std::string error;
+  auto mix = ConvertToMix(source_.format, channels_, frequency_, source_.bytes.data(), source_.bytes.size(), error);
+  // The length was promised at load; a conversion that fails late plays silence of that length.
+  if (!mix || mix->empty()) {
+    ReportLoadFailure(name_, mix ? "it holds no samples after conversion" : error);
+    mix.emplace();
+  }
+  mix->resize(static_cast<size_t>(mixFrames_) * AudioFormat::kChannels, 0.0f);
+  mix_ = std::make_shared<const std::vector<float>>(std::move(*mix));
+  source_ = Source{};
+  ready_.store(true, std::memory_order_release);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   std::error_code ec;

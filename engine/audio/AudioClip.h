@@ -1,11 +1,16 @@
 #pragma once
 // A sound loaded from a WAV file (8/16/24/32-bit PCM or 32-bit float, any channel count and
 // rate) or generated in code. The samples are converted once to the mixer's format (48000 Hz
-// interleaved stereo float); the clip still reports its source's frames, channels and rate, and
-// its length in the source's seconds. A missing or broken file logs an "AUDIO: " error and gives
+// interleaved stereo float): a file's on its first play with a device open (until then the clip
+// keeps its compact source samples, so a headless run converts nothing), a generated clip at
+// once. The clip still reports its source's frames, channels and rate, and its length in the
+// source's seconds. A missing or broken file logs an "AUDIO: " error and gives
 // a short silent placeholder, so a bad asset never stops the game.
 #include <cstddef>
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,20 +40,35 @@ class AudioClip {
   }
   bool isPlaceholder() const { return placeholder_; }
 
-  // In the mixer's format. Voices keep the buffer alive while they play it.
-  int mixFrames() const { return static_cast<int>(mix_->size() / 2); }
-  const std::shared_ptr<const std::vector<float>>& mixData() const { return mix_; }
+  // In the mixer's format; the first call converts a file's samples (thread-safe). Voices keep
+  // the buffer alive while they play it.
+  int mixFrames() const { return mixFrames_; }
+  const std::shared_ptr<const std::vector<float>>& mixData() const;
+  bool mixReady() const { return ready_.load(std::memory_order_acquire); }
+
+  // Source samples of a file, kept until the first conversion.
+  struct Source {
+    uint16_t format = 0;  // an SDL_AudioFormat
+    std::vector<uint8_t> bytes;
+  };
 
   struct Token {};  // keeps construction inside the factories
   AudioClip(Token, std::string name, int frames, int channels, int frequency,
             std::shared_ptr<const std::vector<float>> mix, bool placeholder);
+  AudioClip(Token, std::string name, int frames, int channels, int frequency, Source source);
 
  private:
+  void Convert() const;
+
   std::string name_;
   int frames_;
   int channels_;
   int frequency_;
-  std::shared_ptr<const std::vector<float>> mix_;
+  int mixFrames_;
+  mutable std::shared_ptr<const std::vector<float>> mix_;
+  mutable Source source_;
+  mutable std::once_flag once_;
+  mutable std::atomic<bool> ready_{false};
   bool placeholder_;
 };
 

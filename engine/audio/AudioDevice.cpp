@@ -50,6 +50,7 @@ bool AudioDevice::Open() {
   driver_ = driver ? driver : "";
   Debug::Log("AUDIO: playing on the '" + driver_ + "' driver, " +
              std::to_string(AudioFormat::kSampleRate) + " Hz stereo");
+  engine_.SetHeard(true);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -57,6 +58,7 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a running callback
   device_ = 0;
+  engine_.SetHeard(false);
   driver_.clear();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   subsystem_ = false;

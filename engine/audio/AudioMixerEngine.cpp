@@ -91,8 +91,13 @@ AudioMixerEngine::VoiceId AudioMixerEngine::Play(const AudioClip& clip,
   }
   Slot& s = slots_[index];
   s.gen = s.gen + 1 == 0 ? 1 : s.gen + 1;
-  s.hold = clip.mixData();
-  s.data = s.hold->data();
+  if (clip.mixReady() || heard()) {
+    s.hold = clip.mixData();
+    s.data = s.hold->data();
+  } else {
+    s.hold.reset();
+    s.data = nullptr;
+  }
   s.frames = clip.mixFrames();
   s.owner = settings.owner;
   s.scale = settings.volumeScale;
@@ -281,6 +286,7 @@ void AudioMixerEngine::MixVoice(Slot& s, float* out, int frames, float gain) {
   double pos = s.pos;
   int i = 0;
   if (len <= 0) return Finish(s);
+  if (!d) return AdvanceSilent(s, frames);
   if (step == 1.0 && pos == std::floor(pos)) {
     // Unpitched: whole frames, copied in runs up to the clip's end.
     auto p = static_cast<int64_t>(pos);
@@ -333,6 +339,18 @@ void AudioMixerEngine::MixVoice(Slot& s, float* out, int frames, float gain) {
       if (!loop) return Finish(s);
       pos = std::fmod(pos, static_cast<double>(len));
     }
+  }
+  s.pos = pos;
+  s.position.store(pos, std::memory_order_relaxed);
+}
+
+// A voice without samples: only its position moves, so it ends when the clip would have.
+void AudioMixerEngine::AdvanceSilent(Slot& s, int frames) {
+  const auto len = static_cast<double>(s.frames);
+  double pos = s.pos + static_cast<double>(frames) * s.pitch.load(std::memory_order_relaxed);
+  if (pos >= len) {
+    if (!s.loop.load(std::memory_order_relaxed)) return Finish(s);
+    pos = std::fmod(pos, len);
   }
   s.pos = pos;
   s.position.store(pos, std::memory_order_relaxed);

@@ -93,6 +93,10 @@ class AudioMixerEngine {
   // MixInto(nullptr, 0) only applies pending requests. One mixing thread at a time.
   void MixInto(float* out, int frames);
   int64_t mixedFrames() const { return mixedFrames_.load(std::memory_order_relaxed); }
+  // Whether an audio device hears this mixer. Without one, a clip not yet converted plays as
+  // silence of its length: nothing is converted for nobody to hear.
+  void SetHeard(bool heard) { heard_.store(heard, std::memory_order_relaxed); }
+  bool heard() const { return heard_.load(std::memory_order_relaxed); }
 
  private:
   struct Slot {
@@ -137,6 +141,8 @@ class AudioMixerEngine {
   void Sync(Slot& s);
   void Finish(Slot& s);
   void MixVoice(Slot& s, float* out, int frames, float gain);
+  void AdvanceSilent(Slot& s, int frames);
+  std::atomic<bool> heard_{false};
 
   std::unique_ptr<Slot[]> slots_;
   std::array<std::atomic<float>, kMaxBuses> busGain_;

@@ -22,6 +22,20 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 namespace eng {
+
+// Room for a busy level's contacts from the start, so the first big pile costs no growth.
+ContactPump::ContactPump(PhysicsWorld& world) : world_(world) {
+  constexpr size_t kPairs = 512;
+  points_.reserve(kPairs * 4);
+  records_.reserve(kPairs);
+  order_.reserve(kPairs);
+  lastKeys_.reserve(kPairs);
+  lastSorted_.reserve(kPairs);
+  sortBuffer_.reserve(kPairs);
+  pairs_.reserve(kPairs);
+  next_.reserve(kPairs);
+  events_.reserve(kPairs);
+}
 namespace {
 
 uint64_t PairKey(const Collider* a, const Collider* b) {

@@ -27,7 +27,7 @@ class ContactPump {
   // Points further apart than this do not count as touching.
   static constexpr float kTouchDistance = 0.01f;
 
-  explicit ContactPump(PhysicsWorld& world) : world_(world) {}
+  explicit ContactPump(PhysicsWorld& world);
 
   void Run(btDispatcher& dispatcher);
   // The collider left the world: its pairs end silently.

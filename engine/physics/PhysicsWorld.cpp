@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletHeap.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactPump.h"
 #include "engine/physics/Joint.h"
@@ -63,18 +64,35 @@ btDefaultCollisionConstructionInfo PoolSizes() {
   return info;
 }
 
+// The solver's work arrays grow to the most contacts a step has seen; starting them at a busy
+// level's size keeps a new pile-up from reallocating them mid-level.
+class ReservedSolver : public btSequentialImpulseConstraintSolver {
+ public:
+  ReservedSolver() {
+    constexpr int kContacts = 1024;
+    m_tmpSolverBodyPool.reserve(512);
+    m_tmpSolverContactConstraintPool.reserve(kContacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(2 * kContacts);
+    m_tmpSolverContactRollingFrictionConstraintPool.reserve(kContacts);
+    m_orderTmpConstraintPool.reserve(kContacts);
+    m_orderFrictionConstraintPool.reserve(2 * kContacts);
+  }
+};
+
 struct PhysicsWorld::Bullet {
   btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  ReservedSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
 };
 
 // ============================================================ lifetime
 
-PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()), pump_(std::make_unique<ContactPump>(*this)) {
+// Bullet's allocator hook points at the block cache before the world's first allocation.
+PhysicsWorld::PhysicsWorld()
+    : bt_((BulletHeap::Install(), std::make_unique<Bullet>())), pump_(std::make_unique<ContactPump>(*this)) {
   matrix_ = CollisionMatrix::Project();
   gContactAddedCallback = &CombineMaterials;
   bt_->filter.world = this;

@@ -119,8 +119,10 @@ void Rigidbody::Rebuild(Collider* reshape) {
     Collider* c;
     float volume;
   };
-  std::vector<Part> parts;
-  parts.reserve(colliders_.size());
+  // Scratch kept between rebuilds (physics runs on the main thread only): bodies whose child
+  // colliders move rebuild every step.
+  static std::vector<Part> parts;
+  parts.clear();
   float total = 0.0f;
   Vector3 weighted = Vector3::zero();
   remoteColliders_ = false;

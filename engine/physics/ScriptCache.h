@@ -20,24 +20,24 @@ class ScriptCache {
   template <typename Fn>
   void ForEach(GameObject* go, Fn&& fn) {
     if (!Matches(go)) Refresh(go);
-    for (size_t i = 0; i < scripts_.size(); ++i) {
-      MonoBehaviour* mb = scripts_[i];
+    for (size_t i = 0; i < count(); ++i) {
+      MonoBehaviour* mb = script(i);
       if (mb->isActiveAndEnabled() && !mb->IsDestroying()) fn(mb);
     }
   }
   // Cache hints for a caller about to call ForEach: the list, then the scripts themselves.
   void Prefetch() const {
-    if (!scripts_.empty()) __builtin_prefetch(scripts_.data());
+    if (scripts_ > kInline) __builtin_prefetch(more_.data());
   }
   void PrefetchScripts() const {
-    for (size_t i = 0; i < scripts_.size() && i < 2; ++i) {
-      __builtin_prefetch(scripts_[i]);
-      __builtin_prefetch(reinterpret_cast<const char*>(scripts_[i]) + 64);
+    for (size_t i = 0; i < count() && i < 2; ++i) {
+      __builtin_prefetch(script(i));
+      __builtin_prefetch(reinterpret_cast<const char*>(script(i)) + 64);
     }
   }
   bool empty(GameObject* go) {
     if (!Matches(go)) Refresh(go);
-    return scripts_.empty();
+    return scripts_ == 0;
   }
 
  private:
@@ -49,13 +49,27 @@ class ScriptCache {
     const auto& comps = go->components();
     count_ = comps.size();
     last_ = count_ ? comps.back()->handle() : ObjectHandle{};
-    scripts_.clear();
+    scripts_ = 0;
+    more_.clear();
     for (const auto& c : comps)
-      if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) scripts_.push_back(mb);
+      if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) {
+        if (scripts_ < kInline)
+          inline_[scripts_] = mb;
+        else
+          more_.push_back(mb);
+        ++scripts_;
+      }
   }
+  size_t count() const { return scripts_; }
+  MonoBehaviour* script(size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+
+  // Most objects carry a few scripts: those fit inline, so a new contact partner costs no heap.
+  static constexpr size_t kInline = 6;
   size_t count_ = SIZE_MAX;
   ObjectHandle last_;
-  std::vector<MonoBehaviour*> scripts_;
+  size_t scripts_ = 0;
+  MonoBehaviour* inline_[kInline] = {};
+  std::vector<MonoBehaviour*> more_;
 };
 
 }  // namespace eng

@@ -5,12 +5,12 @@
 
 namespace eng {
 
-Vector3 DrawList::cameraPosition() const { return camera_.transform()->position(); }
+Vector3 DrawList::cameraPosition() const { return camera_->transform()->position(); }
 
 Vector3 DrawList::ToViewer(const Vector3& point) const {
-  if (camera_.orthographic()) return -camera_.transform()->forward();
+  if (camera_->orthographic()) return -camera_->transform()->forward();
   Vector3 d = (cameraPosition() - point).normalized();
-  return d == Vector3::zero() ? -camera_.transform()->forward() : d;
+  return d == Vector3::zero() ? -camera_->transform()->forward() : d;
 }
 
 void DrawList::AddGeometry(DrawItem item, const std::vector<RenderVertex>& vertices,

@@ -34,8 +34,13 @@ struct DrawItem {
 
 class DrawList {
  public:
-  explicit DrawList(const Camera& camera) : camera_(camera) {}
-  const Camera& camera() const { return camera_; }
+  explicit DrawList(const Camera& camera) : camera_(&camera) {}
+  const Camera& camera() const { return *camera_; }
+  // Empties the list for another camera, keeping its storage (one list serves every frame).
+  void Begin(const Camera& camera) {
+    camera_ = &camera;
+    Clear();
+  }
   Vector3 cameraPosition() const;
   // Unit vector from a world point towards the viewer (the camera's back for orthographic).
   Vector3 ToViewer(const Vector3& point) const;
@@ -50,7 +55,7 @@ class DrawList {
   void Clear();
 
  private:
-  const Camera& camera_;
+  const Camera* camera_;
   std::vector<DrawItem> items_;
   std::vector<RenderVertex> vertices_;
   std::vector<uint32_t> indices_;

@@ -1,7 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/runtime/Debug.h"
 
@@ -50,16 +50,16 @@ std::vector<int> Mesh::triangles() const {
   return all;
 }
 
-bool Mesh::ValidTriangles(const std::vector<int>& triangles) const {
+bool Mesh::ValidTriangles(std::span<const int> triangles, int vertexCount) const {
   if (triangles.size() % 3 != 0) {
     Debug::LogError("RENDER: mesh '" + name_ + "': triangle index count " + std::to_string(triangles.size()) +
                     " is not a multiple of 3");
     return false;
   }
   for (int i : triangles) {
-    if (i < 0 || i >= vertexCount()) {
+    if (i < 0 || i >= vertexCount) {
       Debug::LogError("RENDER: mesh '" + name_ + "': triangle index " + std::to_string(i) +
-                      " is outside the " + std::to_string(vertexCount()) + " vertices; set the vertices first");
+                      " is outside the " + std::to_string(vertexCount) + " vertices; set the vertices first");
       return false;
     }
   }
@@ -67,7 +67,7 @@ bool Mesh::ValidTriangles(const std::vector<int>& triangles) const {
 }
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
-  if (!ValidTriangles(triangles)) return false;
+  if (!ValidTriangles(triangles, vertexCount())) return false;
   subMeshes_.assign(1, std::move(triangles));
   Touch();
   return true;
@@ -79,7 +79,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
                     std::to_string(subMeshCount()) + "); call SetSubMeshCount first");
     return false;
   }
-  if (!ValidTriangles(triangles)) return false;
+  if (!ValidTriangles(triangles, vertexCount())) return false;
   subMeshes_[static_cast<size_t>(subMesh)] = std::move(triangles);
   Touch();
   return true;
@@ -104,6 +104,20 @@ void Mesh::Clear() {
   subMeshes_.assign(1, {});
   bounds_ = Bounds();
   Touch();
+}
+
+bool Mesh::SetGeometry(std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                       std::span<const Vector2> uv, std::span<const int> triangles) {
+  if (!ValidTriangles(triangles, static_cast<int>(vertices.size()))) return false;
+  vertices_.assign(vertices.begin(), vertices.end());
+  normals_.assign(normals.begin(), normals.end());
+  uv_.assign(uv.begin(), uv.end());
+  colors_.clear();
+  subMeshes_.resize(1);
+  subMeshes_[0].assign(triangles.begin(), triangles.end());
+  RecalculateBounds();
+  Touch();
+  return true;
 }
 
 void Mesh::RecalculateNormals() {
@@ -140,28 +154,38 @@ void Mesh::RecalculateBounds() {
 namespace {
 struct PositionKey {
   int64_t x, y, z;
-  bool operator==(const PositionKey&) const = default;
-};
-struct PositionHash {
-  size_t operator()(const PositionKey& k) const {
-    return std::hash<int64_t>()(k.x * 73856093 ^ k.y * 19349663 ^ k.z * 83492791);
-  }
+  auto operator<=>(const PositionKey&) const = default;
 };
 
+// Vertices at one position (to 1e-4) share the sum of their normals. Sorting reused scratch
+// instead of hashing keeps meshes rebuilt every frame off the heap.
 void SmoothNormals(std::vector<RenderVertex>& verts) {
-  std::unordered_map<PositionKey, Vector3, PositionHash> sums;
-  auto key = [](const Vector3& p) {
-    return PositionKey{std::llround(p.x * 1e4), std::llround(p.y * 1e4), std::llround(p.z * 1e4)};
-  };
-  for (auto& v : verts) sums[key(v.position)] += v.normal;
-  for (auto& v : verts) v.smoothNormal = sums[key(v.position)].normalized();
+  static std::vector<std::pair<PositionKey, uint32_t>> order;
+  order.resize(verts.size());
+  for (size_t i = 0; i < verts.size(); ++i) {
+    const Vector3& p = verts[i].position;
+    order[i] = {PositionKey{std::llround(p.x * 1e4), std::llround(p.y * 1e4), std::llround(p.z * 1e4)},
+                static_cast<uint32_t>(i)};
+  }
+  std::sort(order.begin(), order.end());
+  for (size_t from = 0; from < order.size();) {
+    size_t to = from;
+    Vector3 sum = Vector3::zero();
+    for (; to < order.size() && order[to].first == order[from].first; ++to) sum += verts[order[to].second].normal;
+    const Vector3 smooth = sum.normalized();
+    for (; from < to; ++from) verts[order[from].second].smoothNormal = smooth;
+  }
 }
 }  // namespace
 
 uint32_t Mesh::Prepare(RenderDevice& device) const {
   if (device.Owns(gpu_) && gpu_.version == version_) return gpu_.id;
   if (!device.Owns(gpu_)) gpu_ = GpuSlot{device.serial(), device.CreateMesh(), 0};
-  std::vector<RenderVertex> verts(vertices_.size());
+  // Scratch kept between uploads (drawing is single-threaded): a mesh rebuilt every frame
+  // uploads without allocating.
+  static std::vector<RenderVertex> verts;
+  static std::vector<uint32_t> indices;
+  verts.resize(vertices_.size());
   for (size_t i = 0; i < verts.size(); ++i) {
     verts[i].position = vertices_[i];
     verts[i].normal = i < normals_.size() ? normals_[i] : Vector3::up();
@@ -171,7 +195,7 @@ uint32_t Mesh::Prepare(RenderDevice& device) const {
   SmoothNormals(verts);
   // Vertices shrunk under existing triangles: those corners collapse onto vertex 0 instead of
   // reading past the buffer.
-  std::vector<uint32_t> indices;
+  indices.clear();
   if (!verts.empty())
     for (auto& s : subMeshes_)
       for (int i : s) indices.push_back(i >= 0 && i < vertexCount() ? static_cast<uint32_t>(i) : 0u);

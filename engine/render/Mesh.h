@@ -58,6 +58,11 @@ class Mesh {
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
   void SetSubMeshCount(int count);
   void Clear();
+  // Replaces vertices, normals, uv and the triangles (one sub-mesh) in place, keeping the storage:
+  // a mesh rebuilt every frame stops allocating once it has held as much. Refused like
+  // SetTriangles, with the mesh unchanged.
+  bool SetGeometry(std::span<const Vector3> vertices, std::span<const Vector3> normals,
+                   std::span<const Vector2> uv, std::span<const int> triangles);
 
   // Smooth normals: face normals summed (area weighted) at each shared vertex.
   void RecalculateNormals();
@@ -78,7 +83,7 @@ class Mesh {
   void SubMeshRange(int subMesh, uint32_t& first, uint32_t& count) const;
 
  private:
-  bool ValidTriangles(const std::vector<int>& triangles) const;
+  bool ValidTriangles(std::span<const int> triangles, int vertexCount) const;
   void Touch() { ++version_; }
 
   std::string name_ = "Mesh";

@@ -251,7 +251,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
   pass_->pixelScale = {2.0f / static_cast<float>(w), 2.0f / static_cast<float>(h),
                        static_cast<float>(w) / ReferenceScreen::width, 0.0f};
 
-  DrawList list(camera);
+  if (!list_) list_ = std::make_unique<DrawList>(camera);
+  DrawList& list = *list_;
+  list.Begin(camera);
   const Frustum frustum(pass_->viewProj);
   for (Renderer* r : Renderer::AllEnabled()) {
     int layer = r->gameObject()->layer();
@@ -266,22 +268,31 @@ void RenderSystem::DrawCamera(Camera& camera) {
     if ((camera.cullingMask() & (1 << ps->gameObject()->layer())) == 0) continue;
     ParticleSystemRenderer::SubmitSystem(list, *ps, ParticleSystemRenderer::DefaultMaterial(), nullptr, 1.0f);
   }
-  std::vector<DrawItem*> opaque, transparent;
+  // Kept between frames; the items' addresses follow submission order, so comparing them last
+  // keeps equal keys in that order without stable_sort's scratch buffer.
+  std::vector<DrawItem*>& opaque = opaque_;
+  std::vector<DrawItem*>& transparent = transparent_;
+  opaque.clear();
+  transparent.clear();
   for (DrawItem& it : list.items()) (it.queue >= 2500 ? transparent : opaque).push_back(&it);
   // Opaque: grouped by shader, material and mesh so state changes are few.
-  std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
+  std::sort(opaque.begin(), opaque.end(), [](const DrawItem* a, const DrawItem* b) {
     auto key = [](const DrawItem* i) {
       return std::make_tuple(i->queue, static_cast<const void*>(i->material->shader()),
                              static_cast<const void*>(i->material), static_cast<const void*>(i->rendererBlock),
-                             static_cast<const void*>(i->slotBlock), static_cast<const void*>(i->mesh), i->subMesh);
+                             static_cast<const void*>(i->slotBlock), static_cast<const void*>(i->mesh), i->subMesh,
+                             static_cast<const void*>(i));
     };
     return key(a) < key(b);
   });
   // Transparent: far to near.
-  std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem* a, const DrawItem* b) {
+  std::sort(transparent.begin(), transparent.end(), [](const DrawItem* a, const DrawItem* b) {
     if (a->queue != b->queue) return a->queue < b->queue;
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->distance > b->distance;
+    // A NaN distance would break the ordering std::sort relies on: it sorts as 0.
+    const float da = std::isnan(a->distance) ? 0.0f : a->distance, db = std::isnan(b->distance) ? 0.0f : b->distance;
+    if (da != db) return da > db;
+    return a < b;
   });
   DrawItems(list, opaque);
   DrawOutlines(list, opaque);

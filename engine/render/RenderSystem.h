@@ -113,6 +113,8 @@ class RenderSystem : public EngineSystem {
   // The camera values of the pass being drawn.
   struct PassValues;
   std::unique_ptr<PassValues> pass_;
+  std::unique_ptr<DrawList> list_;  // refilled for each camera, storage kept
+  std::vector<DrawItem*> opaque_, transparent_;
 };
 
 }  // namespace eng

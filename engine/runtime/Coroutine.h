@@ -2,6 +2,7 @@
 // Timed sequences as C++20 coroutines. A behaviour starts one with StartCoroutine(MyRoutine());
 // inside, `co_await` one of the waits below or another Routine. Frames are freed the moment a
 // routine ends or is stopped.
+#include "engine/runtime/BlockCache.h"
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,10 @@ class Routine {
     const std::function<bool()>* predicate = nullptr;
     Handle parent;                     // the routine awaiting this one
     CoroutineRecord* record = nullptr; // the started coroutine this frame runs in
+
+    // Coroutine frames come and go with every timed sequence: they live in the block cache.
+    static void* operator new(size_t size) { return BlockCache::Allocate(size); }
+    static void operator delete(void* p) noexcept { BlockCache::Free(p); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

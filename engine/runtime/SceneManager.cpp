@@ -1,5 +1,7 @@
 #include "engine/runtime/SceneManager.h"
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -213,6 +215,7 @@ void RunLoad(const std::shared_ptr<AsyncOperation>& op, const std::string& path,
         UnloadNow(s);
         w.RemoveScene(s);
       }
+  const auto started = std::chrono::steady_clock::now();
   Scene* scene = w.CreateScene(StemOf(path), path, buildIndex);
   auto& loader = State().loader;
   bool ok = false;
@@ -232,6 +235,12 @@ void RunLoad(const std::shared_ptr<AsyncOperation>& op, const std::string& path,
   w.EndBatch();
   for (auto& l : State().listeners)
     if (l.loaded) l.loaded(*scene, mode);
+  if (Debug::IsEnabled()) {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f ms", ms);
+    Debug::Log("SCENE: loaded '" + scene->name() + "' in " + text + " (awake and enable included)");
+  }
   SceneManagerAccess::Finish(*op, scene, true);
 }
 

@@ -177,11 +177,22 @@ void World::Activate(GameObject* go) {
     if (go->activeInHierarchy_ && c->IsEnabledSelf()) DeliverEnable(c);
   }
   if (!go->activeInHierarchy_) return;
-  std::vector<Transform*> children = go->transform()->children();
-  for (Transform* child : children) {
-    GameObject* cgo = child->gameObject();
+  const size_t from = PushChildren(go);
+  const size_t to = walk_.size();
+  for (size_t i = from; i < to; ++i) {
+    GameObject* cgo = walk_[i]->gameObject();
     if (cgo->activeSelf() && !cgo->activeInHierarchy() && go->activeInHierarchy_) Activate(cgo);
   }
+  walk_.resize(from);
+}
+
+// The children as they were when the walk reached them (callbacks may re-parent), on one
+// stack shared by the nested walks so activating objects allocates nothing once it has grown.
+size_t World::PushChildren(GameObject* go) {
+  const size_t from = walk_.size();
+  const auto& children = go->transform()->children();
+  walk_.insert(walk_.end(), children.begin(), children.end());
+  return from;
 }
 
 void World::Deactivate(GameObject* go) {
@@ -192,9 +203,11 @@ void World::Deactivate(GameObject* go) {
     if (c->enableDelivered_) DeliverDisable(c);
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) StopAllCoroutines(mb);
   }
-  std::vector<Transform*> children = go->transform()->children();
-  for (Transform* child : children)
-    if (child->gameObject()->activeInHierarchy()) Deactivate(child->gameObject());
+  const size_t from = PushChildren(go);
+  const size_t to = walk_.size();
+  for (size_t i = from; i < to; ++i)
+    if (walk_[i]->gameObject()->activeInHierarchy()) Deactivate(walk_[i]->gameObject());
+  walk_.resize(from);
 }
 
 void World::DeliverEnable(Component* c) {

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/runtime/BlockCache.h"
 #include "engine/runtime/Coroutine.h"
 #include "engine/runtime/EngineSystem.h"
 #include "engine/runtime/ObjectRegistry.h"
@@ -31,6 +32,9 @@ struct CoroutineRecord {
   bool finished = false;
   bool stopRequested = false;
   bool running = false;
+  // Started and ended all the time: records come from the block cache.
+  static void* operator new(size_t size) { return BlockCache::Allocate(size); }
+  static void operator delete(void* p) noexcept { BlockCache::Free(p); }
 };
 
 class World {
@@ -143,6 +147,7 @@ class World {
   template <typename Fn> void ForEachSystem(Fn&& fn);
   void Activate(GameObject* go);
   void Deactivate(GameObject* go);
+  size_t PushChildren(GameObject* go);
   void DeliverEnable(Component* c);
   void DeliverDisable(Component* c);
   void DestroyTree(GameObject* go);
@@ -176,6 +181,7 @@ class World {
 
   std::vector<MonoBehaviour*> behaviours_;
   std::vector<std::unique_ptr<CoroutineRecord>> coroutines_;
+  std::vector<Transform*> walk_;  // children being activated or deactivated (PushChildren)
   std::vector<DelayedCall> delayed_;
   std::vector<PendingDestroy> destroys_;
   std::vector<GameObject*> batchRoots_;

@@ -50,15 +50,27 @@ bool HasHandler(GameObject* go) {
 template <typename H, typename Fn>
 bool Execute(GameObject* go, Fn&& fn) {
   if (!go) return false;
-  std::vector<ObjectHandle> targets;
-  for (const auto& c : go->components())
-    if (dynamic_cast<H*>(c.get()) && Listening(c.get())) targets.push_back(c->handle());
-  for (ObjectHandle h : targets) {
+  // Handlers are collected first (a handler may add or remove components); a few fit on the
+  // stack, so pointer events held every frame cost no heap.
+  constexpr size_t kInline = 8;
+  ObjectHandle inlineTargets[kInline];
+  std::vector<ObjectHandle> moreTargets;
+  size_t count = 0;
+  for (const auto& c : go->components()) {
+    if (!dynamic_cast<H*>(c.get()) || !Listening(c.get())) continue;
+    if (count < kInline)
+      inlineTargets[count] = c->handle();
+    else
+      moreTargets.push_back(c->handle());
+    ++count;
+  }
+  for (size_t i = 0; i < count; ++i) {
     // A handler may switch off or destroy the next one; re-check each before its call.
+    const ObjectHandle h = i < kInline ? inlineTargets[i] : moreTargets[i - kInline];
     auto* c = static_cast<Component*>(ObjectRegistry::Resolve(h));
     if (c && Listening(c)) fn(*dynamic_cast<H*>(c));
   }
-  return !targets.empty();
+  return count > 0;
 }
 
 // The object at or above go that handles H.

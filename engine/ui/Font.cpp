@@ -28,6 +28,9 @@ struct Defaults {
   std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   std::map<std::string, std::shared_ptr<Font>> cache;  // fonts are few; keep them and their atlases
   std::map<std::string, bool> reported;  // missing files already reported
+  // The default faces once resolved (regular, bold): texts ask for them every frame.
+  std::shared_ptr<Font> resolved[2];
+  bool tried[2] = {false, false};
 };
 
 Defaults& D() {
@@ -73,10 +76,11 @@ Font::Font(std::string name, std::vector<uint8_t> data)
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& fileName) {
-  const std::filesystem::path path(fileName);
-  std::string key = path.string();
   auto& d = D();
-  if (auto it = d.cache.find(key); it != d.cache.end()) return it->second;
+  // The lookup comes first and builds nothing: callers ask every frame.
+  if (auto it = d.cache.find(fileName); it != d.cache.end()) return it->second;
+  const std::filesystem::path path(fileName);
+  const std::string& key = fileName;
 
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> bytes;
@@ -98,18 +102,35 @@ std::shared_ptr<Font> Font::Load(const std::string& fileName) {
   return font;
 }
 
-std::shared_ptr<Font> Font::Default(bool bold) { return Load(DefaultPath(bold)); }
+std::shared_ptr<Font> Font::Default(bool bold) {
+  auto& d = D();
+  const int i = bold ? 1 : 0;
+  if (!d.tried[i]) {
+    d.resolved[i] = Load(DefaultPath(bold));
+    d.tried[i] = true;
+  }
+  return d.resolved[i];
+}
 
 std::string Font::DefaultPath(bool bold) { return (bold ? D().bold : D().regular).string(); }
 
 void Font::SetDefaultPaths(std::string regular, std::string bold) {
   D().regular = std::move(regular);
   D().bold = std::move(bold);
+  ForgetDefaults();
+}
+
+void Font::ForgetDefaults() {
+  for (int i = 0; i < 2; ++i) {
+    D().resolved[i].reset();
+    D().tried[i] = false;
+  }
 }
 
 void Font::ClearCache() {
   D().cache.clear();
   D().reported.clear();
+  ForgetDefaults();
 }
 
 // ============================================================ metrics

@@ -61,6 +61,7 @@ class Font {
   Font& operator=(const Font&) = delete;
 
  private:
+  static void ForgetDefaults();
   float Scale(float size) const;
   int GlyphIndex(uint32_t codepoint) const;
   void Bake(Atlas& atlas) const;

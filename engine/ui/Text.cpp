@@ -139,7 +139,13 @@ bool Text::Fits(const Font& font, float size, const Rect& r) const {
   return h <= r.height + 0.01f;
 }
 
+// Best fit searches sizes by laying the text out: done once per change, with the layout.
 int Text::appliedFontSize() const {
+  layout();
+  return cache_.applied;
+}
+
+int Text::FitFontSize() const {
   std::shared_ptr<Font> f = font();
   RectTransform* rt = rectTransform();
   if (!bestFit_ || !f || !rt) return fontSize_;
@@ -169,7 +175,8 @@ const Text::Layout& Text::layout() const {
   c = Cache{text_, f.get(), r, fontSize_, static_cast<int>(fontStyle_), static_cast<int>(alignment_),
             static_cast<int>(horizontalOverflow_), static_cast<int>(verticalOverflow_), lineSpacing_, bestFit_,
             bestFitMin_, bestFitMax_, true, Layout{}};
-  if (f) c.layout = Build(*f, static_cast<float>(appliedFontSize()), r);
+  c.applied = FitFontSize();
+  if (f) c.layout = Build(*f, static_cast<float>(c.applied), r);
   return c.layout;
 }
 

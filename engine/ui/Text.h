@@ -89,6 +89,7 @@ class Text : public Graphic {
   Layout Build(const Font& font, float size, const Rect& r) const;
   std::vector<Line> BreakLines(const Font& font, float size, float maxWidth, const std::vector<uint32_t>& cps) const;
   bool Fits(const Font& font, float size, const Rect& r) const;
+  int FitFontSize() const;
   float PixelsPerUnit() const;
 
   std::string text_;
@@ -117,6 +118,7 @@ class Text : public Graphic {
     int bfMin = 0, bfMax = 0;
     bool valid = false;
     Layout layout;
+    int applied = 0;  // the font size best fit chose for it
   };
   mutable Cache cache_;
 };

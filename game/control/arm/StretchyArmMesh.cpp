@@ -50,40 +50,49 @@ bool StretchyArmMesh::Moved() {
   return false;
 }
 
-std::vector<Vector3> StretchyArmMesh::Path() const {
-  std::vector<Vector3> knots;
+void StretchyArmMesh::BuildPath() {
+  knots_.clear();
+  path_.clear();
   for (const auto& p : points)
-    if (p && (knots.empty() || Vector3::Distance(knots.back(), p->position()) > 1e-4f)) knots.push_back(p->position());
-  std::vector<Vector3> path;
-  if (knots.size() < 2) return path;
+    if (p && (knots_.empty() || Vector3::Distance(knots_.back(), p->position()) > 1e-4f)) knots_.push_back(p->position());
+  if (knots_.size() < 2) return;
   const int steps = std::max(1, samplesPerSpan);
-  for (size_t i = 0; i + 1 < knots.size(); ++i) {
-    const Vector3& p0 = knots[i == 0 ? 0 : i - 1];
-    const Vector3& p3 = knots[std::min(i + 2, knots.size() - 1)];
-    for (int s = 0; s < steps; ++s) path.push_back(CatmullRom(p0, knots[i], knots[i + 1], p3, float(s) / steps));
+  for (size_t i = 0; i + 1 < knots_.size(); ++i) {
+    const Vector3& p0 = knots_[i == 0 ? 0 : i - 1];
+    const Vector3& p3 = knots_[std::min(i + 2, knots_.size() - 1)];
+    for (int s = 0; s < steps; ++s) path_.push_back(CatmullRom(p0, knots_[i], knots_[i + 1], p3, float(s) / steps));
   }
-  path.push_back(knots.back());
-  return path;
+  path_.push_back(knots_.back());
 }
 
 void StretchyArmMesh::Rebuild() {
   if (!mesh_) return;
   last_.clear();
   for (const auto& p : points) last_.push_back(p ? transform()->InverseTransformPoint(p->position()) : Vector3::zero());
-  const std::vector<Vector3> path = Path();
-  mesh_->Clear();
-  if (path.size() < 2) {
+  BuildPath();
+  if (path_.size() < 2) {
+    mesh_->Clear();
     if (!warned_ && !points.empty())
       eng::Debug::LogWarning("CONTROL: StretchyArmMesh on '" + gameObject()->name() + "' needs two separate points");
     warned_ = true;
     return;
   }
+  BuildTube();
+  mesh_->SetGeometry(verts_, normals_, uv_, tris_);
+}
+
+void StretchyArmMesh::BuildTube() {
+  const std::vector<Vector3>& path = path_;
   const int ring = std::max(3, sides) + 1;  // the seam vertex is doubled for the texture
   const int n = static_cast<int>(path.size());
-  std::vector<Vector3> verts, normals;
-  std::vector<Vector2> uv;
-  std::vector<int> tris;
-  verts.reserve(static_cast<size_t>(n * ring + 2 * ring + 2));
+  std::vector<Vector3>& verts = verts_;
+  std::vector<Vector3>& normals = normals_;
+  std::vector<Vector2>& uv = uv_;
+  std::vector<int>& tris = tris_;
+  verts.clear();
+  normals.clear();
+  uv.clear();
+  tris.clear();
   const eng::Transform& self = *transform();
 
   // Rings along the path; the side vector is carried from ring to ring so the tube never twists.
@@ -139,10 +148,6 @@ void StretchyArmMesh::Rebuild() {
       tris.insert(tris.end(), {a, b, c});
     }
   }
-  mesh_->SetVertices(std::move(verts));
-  mesh_->SetNormals(std::move(normals));
-  mesh_->SetUV(std::move(uv));
-  mesh_->SetTriangles(std::move(tris));
 }
 
 ENG_REGISTER(StretchyArmMesh);

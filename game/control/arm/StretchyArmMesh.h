@@ -28,9 +28,15 @@ class StretchyArmMesh : public eng::MonoBehaviour {
   const std::shared_ptr<eng::Mesh>& mesh() const { return mesh_; }
 
  private:
-  std::vector<eng::Vector3> Path() const;
+  // The smooth centre line through the points, into path_.
+  void BuildPath();
+  void BuildTube();
   bool Moved();
   std::shared_ptr<eng::Mesh> mesh_;
   std::vector<eng::Vector3> last_;
+  // Scratch kept between rebuilds: the arm rebuilds every frame it moves, without allocating.
+  std::vector<eng::Vector3> knots_, path_, verts_, normals_;
+  std::vector<eng::Vector2> uv_;
+  std::vector<int> tris_;
   bool warned_ = false;
 };
