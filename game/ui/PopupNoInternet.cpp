@@ -1,5 +1,7 @@
 #include "game/ui/PopupNoInternet.h"
 
+#include <string>
+
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Transform.h"
@@ -23,7 +25,8 @@ void PopupNoInternet::Update() {
 }
 
 void PopupNoInternet::Check() {
-  if (!NimbusRemoteConfig::GetBoolConfig(kConfigKey, true)) return;
+  static const std::string key = kConfigKey;  // made once: the check runs in steady frames
+  if (!NimbusRemoteConfig::GetBoolConfig(key, true)) return;
   bool online = eng::Reachability::IsReachable();
   if (online) eng::Time::SetTimeScale(1.0f);
   else eng::Time::SetTimeScale(0.0f);

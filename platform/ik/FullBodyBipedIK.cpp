@@ -21,11 +21,9 @@ IKEffector& FullBodyBipedIK::GetEffector(FullBodyEffector which) {
   return body;
 }
 
-std::vector<FullBodyBipedIK::LimbRef> FullBodyBipedIK::Limbs() {
-  return {{&leftArm, &leftHand, &rest_[0], "left arm"},
-          {&rightArm, &rightHand, &rest_[1], "right arm"},
-          {&leftLeg, &leftFoot, &rest_[2], "left leg"},
-          {&rightLeg, &rightFoot, &rest_[3], "right leg"}};
+std::array<FullBodyBipedIK::LimbRef, 4> FullBodyBipedIK::Limbs() {
+  return {LimbRef{&leftArm, &leftHand, &rest_[0], "left arm"}, LimbRef{&rightArm, &rightHand, &rest_[1], "right arm"},
+          LimbRef{&leftLeg, &leftFoot, &rest_[2], "left leg"}, LimbRef{&rightLeg, &rightFoot, &rest_[3], "right leg"}};
 }
 
 void FullBodyBipedIK::Warn(const std::string& why) {

@@ -26,6 +26,7 @@
 //   zero length) or a goal that is not a finite point leaves that part of the pose alone and is
 //   logged once.
 #include <string>
+#include <array>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -66,7 +67,7 @@ class FullBodyBipedIK : public IKSolver {
     const char* name;
   };
 
-  std::vector<LimbRef> Limbs();
+  std::array<LimbRef, 4> Limbs();  // on the stack: the solver runs every frame
   bool LimbUsable(const LimbRef& limb);
   void RestorePose();
   void SolveBody();

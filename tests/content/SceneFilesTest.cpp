@@ -152,7 +152,9 @@ TEST_F(SceneFilesTest, EveryLevelMakesCollisionSoundsWhileItsScriptPlaysIt) {
   // Bonus levels come round more than once: play on until every level has been reported.
   BootWithAutoPlayer(0);
   std::set<std::string> reported;
+  std::string lastLine;
   player->report = [&](const std::string& line) {  // "level 3 Level 3: Win"
+    lastLine = line;
     const size_t from = line.find(' ', line.find(' ') + 1) + 1;
     reported.insert(line.substr(from, line.rfind(':') - from));
   };
@@ -173,7 +175,7 @@ TEST_F(SceneFilesTest, EveryLevelMakesCollisionSoundsWhileItsScriptPlaysIt) {
       }
     }
     return static_cast<int>(reported.size()) >= levels;
-  }, 60 * 60 * 6)) << reported.size() << " levels reported";
+  }, 60 * 30 * levels)) << reported.size() << " levels reported, the last " << lastLine;  // half a minute a level bounds a stall
   EXPECT_EQ(static_cast<int>(heard.size()), levels);
   for (const auto& [name, sounds] : heard) EXPECT_GT(sounds, 0) << name << " played without a collision sound";
 }
