@@ -23,6 +23,8 @@ class LogCapture {
   bool Contains(LogType type, const std::string& fragment) const;
   int Count(LogType type) const;
   void Clear() { entries_.clear(); }
+  // Room for this many lines up front, so a test that counts heap calls does not count the log's.
+  void Reserve(size_t lines) { entries_.reserve(lines); }
   std::string Dump() const;
 
  private:

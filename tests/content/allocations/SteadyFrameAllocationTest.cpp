@@ -31,6 +31,7 @@ class SteadyFrameAllocationTest : public ContentFixture {
 
   void SetUp() override {
     ContentFixture::SetUp();
+    log.Reserve(1 << 17);  // levels that log every frame (the body handles' axes) log into room made now
     const char* trace = std::getenv("STRETCHY_HEAP_TRACE");
     traceOn = trace && *trace == '1';
   }
@@ -38,6 +39,7 @@ class SteadyFrameAllocationTest : public ContentFixture {
   void Reboot() {
     ContentFixture::TearDown();
     ContentFixture::SetUp();
+    log.Reserve(1 << 17);
     if (drawn) OpenWindow();
     BootMainScene();
   }
