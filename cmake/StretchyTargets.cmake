@@ -76,7 +76,10 @@ endfunction()
 # stretchy_test(<name> [GPU] [DEPS <targets...>])
 # One test executable from every .cpp in the calling directory, registered with CTest.
 function(stretchy_test name)
-  cmake_parse_arguments(T "GPU" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GPU" "TIMEOUT" "DEPS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder whose tests are not written yet
@@ -94,5 +97,5 @@ function(stretchy_test name)
   target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS} $<$<CONFIG:Release>:-O1>)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content")
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content" TIMEOUT ${T_TIMEOUT})
 endfunction()
