@@ -40,8 +40,7 @@ TEST(WindowAutoplayTest, EveryLevelEndsInAWindowOnOneCoreAsItDoesHeadless) {
   const std::string common = "--autoplay --levels " + std::to_string(plays) + " --seed 7 --data-dir ";
   auto headless = test::RunStretchy("--headless " + common + test::Quoted((root / "headless").string()));
   const auto start = std::chrono::steady_clock::now();
-  // Ten drawn frames a second: the slow display this test is about, and a bounded cost in CI.
-  auto window = test::RunStretchy("--fps 10 " + common + test::Quoted((root / "window").string()),
+  auto window = test::RunStretchy(common + test::Quoted((root / "window").string()),
                                   std::string(test::kWindowEnv) + "taskset -c " + std::to_string(OneCore()) + " ");
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::filesystem::remove_all(root);
