@@ -1,4 +1,4 @@
-#include "game/core/levelplay/LevelManagerSpecialCamera.h"
+#include "game/core/levelplay/LevelManagerLevelCamera.h"
 
 void LevelManagerSpecialCamera::SetUpCamera() {
   LevelManagerImp::SetUpCamera();
