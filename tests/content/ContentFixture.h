@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/src/AutoPlayer.h"
+#include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/SceneManager.h"
@@ -76,6 +77,22 @@ class ContentFixture : public eng::test::EngineFixture {
     EXPECT_NE(lm, nullptr);
     if (lm) lm->StartLevel();
     return lm;
+  }
+
+  // Plays the pointer script at `path` on the level alone until the level is decided or `extra`
+  // seconds pass after the script; the result, and in `at` the script time it came at.
+  LevelResult PlayScriptAlone(const std::string& scene, const std::filesystem::path& path, double extra, double& at) {
+    auto script = eng::InputScript::Load(path);
+    EXPECT_TRUE(script.has_value()) << path;
+    LevelManager* lm = script ? StartLevelAlone(scene) : nullptr;
+    if (!lm) return LevelResult::NotDecided;
+    at = 0.0;
+    StepUntil([&] {
+      at += kFrame;
+      script->Feed(at);
+      return lm->Result() != LevelResult::NotDecided;
+    }, static_cast<int>((script->duration() + extra) * 60));
+    return lm->Result();
   }
 
   std::filesystem::path dir;

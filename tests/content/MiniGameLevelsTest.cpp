@@ -17,17 +17,7 @@ class MiniGameLevelsTest : public ContentFixture {
   LevelManager* Start(const std::string& scene) { return StartLevelAlone(scene); }
   // Plays the script from `path` on the scene; the result, and the script time it came at.
   LevelResult Play(const std::string& scene, const std::filesystem::path& path, double& at) {
-    auto script = eng::InputScript::Load(path);
-    EXPECT_TRUE(script.has_value()) << path;
-    LevelManager* lm = script ? Start(scene) : nullptr;
-    if (!lm) return LevelResult::NotDecided;
-    at = 0.0;
-    StepUntil([&] {
-      at += kFrame;
-      script->Feed(at);
-      return lm->Result() != LevelResult::NotDecided;
-    }, static_cast<int>((script->duration() + 2.0) * 60));
-    return lm->Result();
+    return PlayScriptAlone(scene, path, 2.0, at);
   }
 };
 

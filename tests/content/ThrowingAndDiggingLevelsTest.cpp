@@ -19,19 +19,8 @@ namespace {
 
 class ThrowingAndDiggingLevelsTest : public ContentFixture {
  protected:
-  // Plays the script on the scene until the level is decided or `extra` seconds pass after it.
   LevelResult Play(const std::string& scene, const std::filesystem::path& path, double extra, double& at) {
-    auto script = eng::InputScript::Load(path);
-    EXPECT_TRUE(script.has_value()) << path;
-    LevelManager* lm = script ? StartLevelAlone(scene) : nullptr;
-    if (!lm) return LevelResult::NotDecided;
-    at = 0.0;
-    StepUntil([&] {
-      at += kFrame;
-      script->Feed(at);
-      return lm->Result() != LevelResult::NotDecided;
-    }, static_cast<int>((script->duration() + extra) * 60));
-    return lm->Result();
+    return PlayScriptAlone(scene, path, extra, at);
   }
   static std::filesystem::path Autoplay(const std::string& scene) { return ContentDir() / "autoplay" / (scene + ".json"); }
 };
