@@ -51,6 +51,12 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.fps = static_cast<int>(n);
          return e;
        }},
+      {"--speed", [](Options& o, const std::string& v) {
+         long long n = 0;
+         auto e = ReadInt("--speed", v, 1, 32, n);
+         o.speed = static_cast<int>(n);
+         return e;
+       }},
       {"--level", [](Options& o, const std::string& v) {
          long long n = 0;
          auto e = ReadInt("--level", v, 0, 100000, n);
@@ -138,6 +144,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& all) {
     if (r.ok() && inlineValue && ValueFlags().find(arg) == ValueFlags().end())
       r.error = arg + " takes no value";
   }
+  if (r.ok() && r.options.speed > 1 && !r.options.autoplay && r.options.replay.empty())
+    r.error = "--speed needs --autoplay or --replay (a played game keeps the wall clock)";
   return r;
 }
 
@@ -154,6 +162,8 @@ std::string UsageText() {
          "  --data-dir DIR       where progress and settings are stored\n"
          "  --fps N              frame rate (window: target; headless: frame length 1/N s); autoplay,\n"
          "                       record and replay in a window keep 1/60 s game frames at any display rate\n"
+         "  --speed N            with --autoplay or --replay in a window: N game seconds per wall second\n"
+         "                       (1-32; the game frames stay the same, fewer of them are drawn)\n"
          "  --screenshot FILE    write a PNG of the last frame\n"
          "  --level INDEX        start the level scene with this build index\n"
          "  --levels N           with --autoplay: play N levels, then exit\n"

@@ -18,6 +18,7 @@ struct Options {
   uint32_t seed = 12345;
   std::string dataDir;
   int fps = 60;
+  int speed = 1;  // game seconds per wall second of a fixed-frame window run (autoplay, replay)
   std::string screenshot;
   std::optional<int> level;
   std::optional<int> levels;

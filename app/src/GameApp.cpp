@@ -382,7 +382,8 @@ int GameApp::RunFrames() {
   eng::Time::SetFixedStepsBudget(fixed ? 0.0 : 0.1);
   using Clock = std::chrono::steady_clock;
   const auto displayFrame = std::chrono::duration<double>(1.0 / options_.fps);
-  FramePacer pacer(dt);
+  // A faster-than-wall-clock run may owe more frames per drawn one than a slow display does.
+  FramePacer pacer(dt, std::max(8, options_.speed));
   auto last = Clock::now();
   int frame = 1;
   bool quit = false;
@@ -390,7 +391,7 @@ int GameApp::RunFrames() {
     auto now = Clock::now();
     const double wall = std::chrono::duration<double>(now - last).count();
     last = now;
-    const int run = !windowed_ ? 1 : fixed ? pacer.FramesFor(wall) : 1;
+    const int run = !windowed_ ? 1 : fixed ? pacer.FramesFor(wall * options_.speed) : 1;
     for (int i = 0; i < run && (total == 0 || frame <= total); ++i, ++frame) {
       if ((quit = eng::Application::isQuitRequested())) break;
       if (windowed_) eng::RenderSystem::Get().SetDrawSkipped(i + 1 < run);

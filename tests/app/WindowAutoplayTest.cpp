@@ -1,6 +1,6 @@
-// Autoplay in a real window comes out as it does headless: the window's frames follow its slow
-// display (one core, software GL), yet the game's frames keep their length, so every level's
-// result line matches the headless run's.
+// Autoplay in a real window comes out as it does headless: the window draws only a few of the
+// game's frames (one core, software GL), yet the game's frames keep their length, so every
+// level's result line matches the headless run's.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <unistd.h>
@@ -40,7 +40,9 @@ TEST(WindowAutoplayTest, EveryLevelEndsInAWindowOnOneCoreAsItDoesHeadless) {
   const std::string common = "--autoplay --levels " + std::to_string(plays) + " --seed 7 --data-dir ";
   auto headless = test::RunStretchy("--headless " + common + test::Quoted((root / "headless").string()));
   const auto start = std::chrono::steady_clock::now();
-  auto window = test::RunStretchy(common + test::Quoted((root / "window").string()),
+  // Running game time 32 times the wall clock keeps the run short: one core draws about one
+  // frame in 32, a display far slower than any player's.
+  auto window = test::RunStretchy("--speed 32 " + common + test::Quoted((root / "window").string()),
                                   std::string(test::kWindowEnv) + "taskset -c " + std::to_string(OneCore()) + " ");
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::filesystem::remove_all(root);
