@@ -43,6 +43,9 @@
 
 namespace app {
 
+// The build list starts with the start-up and main scenes; every later slot is a level.
+constexpr int kFirstLevelIndex = 2;
+
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
 void GameApp::Prepare() {
@@ -99,14 +102,24 @@ bool GameApp::StartContent() {
   }
   const int count = static_cast<int>(scenes->size());
   if (!options_.levelFile.empty() && !UseLevelFile(*scenes)) return false;
-  eng::SceneManager::SetBuildList(std::move(*scenes));
   if (options_.level && *options_.level >= count) {
     std::fprintf(stderr, "stretchy: --level %d is not in the build list (build indexes 0 to %d)\n", *options_.level,
                  count - 1);
     return false;
   }
-  eng::SceneManager::LoadSceneAsync(options_.level.value_or(0));
+  const bool autoplayOneLevel = AutoplaysOneLevel(count);
+  if (autoplayOneLevel)
+    for (int i = kFirstLevelIndex; i < count; ++i) (*scenes)[i] = (*scenes)[*options_.level];
+  eng::SceneManager::SetBuildList(std::move(*scenes));
+  // The built-in player needs the lobby and the end screens around the level it plays.
+  eng::SceneManager::LoadSceneAsync(autoplayOneLevel ? 0 : options_.level.value_or(0));
   return true;
+}
+
+// --autoplay with --level plays that level in every level slot, through the lobby and the end
+// screens, as --level-file does for a file; the main scenes below it load as they always do.
+bool GameApp::AutoplaysOneLevel(int count) const {
+  return options_.autoplay && options_.level && *options_.level >= kFirstLevelIndex && *options_.level < count;
 }
 
 // Every level slot of the build list plays the file, so whatever the progress the game around
@@ -118,7 +131,7 @@ bool GameApp::UseLevelFile(std::vector<std::string>& scenes) {
     std::fprintf(stderr, "stretchy: --level-file %s\n", error.c_str());
     return false;
   }
-  for (size_t i = 2; i < scenes.size(); ++i) scenes[i] = file.string();
+  for (size_t i = kFirstLevelIndex; i < scenes.size(); ++i) scenes[i] = file.string();
   auto* go = eng::GameObject::Create("LevelFileWatcher");
   eng::Object::DontDestroyOnLoad(go);
   auto* watcher = go->AddComponent<LevelFileWatcher>();
@@ -297,7 +310,7 @@ void GameApp::StartAutoPlayer() {
   eng::Object::DontDestroyOnLoad(go);
   autoPlayer_ = go->AddComponent<AutoPlayer>();
   // Without a count, a headless autoplay run shows a few levels and stops.
-  autoPlayer_->levelsToPlay = options_.levels.value_or(options_.frames ? 0 : 3);
+  autoPlayer_->levelsToPlay = options_.levels.value_or(options_.frames ? 0 : options_.level ? 1 : 3);
   autoPlayer_->shotDir = options_.levelShots;
   if (!options_.levelFile.empty())
     autoPlayer_->scriptFile = LevelChecker::AutoplayScriptFor(std::filesystem::absolute(options_.levelFile)).string();

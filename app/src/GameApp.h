@@ -25,6 +25,7 @@ class GameApp {
   void Prepare();
   bool StartContent();
   bool UseLevelFile(std::vector<std::string>& scenes);
+  bool AutoplaysOneLevel(int count) const;
   bool OpenWindowIfWanted();
   int RunFrames();
   int RunResult(int total, bool capped);
