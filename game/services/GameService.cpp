@@ -48,9 +48,23 @@ void GameService::Start() {
   StartCoroutine(IEWaitForService());
 }
 
+namespace {
+// Frames the services wait for the main scene's progression record once the platform is ready.
+constexpr int kRecordWaitFrames = 600;
+
+bool ProgressionRecordLoaded() {
+  GameManager* game = GameManager::Instance();
+  return game && game->DataLevel();
+}
+}  // namespace
+
 eng::Routine GameService::IEWaitForService() {
   while (serviceReady() == VerifyService::Verifying) co_await eng::NextFrame{};
-  if (serviceReady() == VerifyService::Done) InitializeFirebase();
+  if (serviceReady() != VerifyService::Done) co_return;
+  // The platform check can be done before the main scene has loaded the record (a slow
+  // device, a busy machine); initialising then would leave analytics off for the whole run.
+  for (int f = 0; f < kRecordWaitFrames && !ProgressionRecordLoaded(); ++f) co_await eng::NextFrame{};
+  InitializeFirebase();
 }
 
 std::string GameService::ProgressText(const ILevelInfo& level) {

@@ -35,11 +35,23 @@ TEST_F(GameServiceTest, InitialisesInOrderOnceThePlatformIsReady) {
 TEST_F(GameServiceTest, MissingProgressionRecordTurnsAnalyticsOffForTheRun) {
   GameService* s = AddGameService(false);
   ASSERT_TRUE(Pump([&] { return s->serviceReady() != VerifyService::Verifying; }));
-  Step(2);
+  Step(300);
+  EXPECT_FALSE(log.Contains(eng::LogType::Error, "Analytics initialization failed")) << "the record may still load";
+  Step(301);
   EXPECT_FALSE(s->ServicesInitialized);
   EXPECT_TRUE(s->IsLoadRemoteConfigSucces);
   EXPECT_TRUE(log.Contains(eng::LogType::Error, "Analytics initialization failed: the progression record is not loaded"));
   EXPECT_TRUE(analytics().userProperty("app_version").has_value()) << "steps already done stay done";
+}
+
+TEST_F(GameServiceTest, ARecordThatLoadsAfterThePlatformIsReadyIsWaitedFor) {
+  GameService* s = AddGameService(false);
+  ASSERT_TRUE(Pump([&] { return s->serviceReady() == VerifyService::Done; }));
+  Step(30);
+  AddGameManager();  // the main scene came up late
+  ASSERT_TRUE(Pump([&] { return s->ServicesInitialized; })) << log.Dump();
+  EXPECT_EQ(analytics().userProperty("current_level"), "level: 1, levelType: Normal");
+  EXPECT_FALSE(log.Contains(eng::LogType::Error, "Analytics initialization failed"));
 }
 
 TEST_F(GameServiceTest, ThrowingCheckIsAnErrorNotACrash) {
