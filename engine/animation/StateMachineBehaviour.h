@@ -25,6 +25,11 @@ class StateMachineBehaviour : public MonoBehaviour {
   void OnEnable() override;
   void OnDisable() override;
 
+  // For behaviours made in code: the state (and layer) to hear; set it before enabling.
+  void AttachTo(std::string state, int layerIndex = 0) {
+    stateName = std::move(state);
+    layer = layerIndex;
+  }
   const std::string& attachedState() const { return stateName; }
   int attachedLayer() const { return layer; }
 

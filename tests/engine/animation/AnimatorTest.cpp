@@ -126,7 +126,6 @@ TEST_F(AnimatorTest, BadNamesAreLoggedAndChangeNothing) {
 // Counts its callbacks, for the state it names.
 class CountingBehaviour : public StateMachineBehaviour {
  public:
-  void Attach(std::string state) { stateName = std::move(state); }
   void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { ++enters; }
   void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { ++updates; }
   void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { ++exits; }
@@ -141,7 +140,7 @@ TEST_F(AnimatorTest, StateBehavioursHearTheirStateOnly) {
   c->layers.push_back(base);
   Animator* a = MakeAnimator(c);
   auto* cheer = root->AddComponent<CountingBehaviour>();
-  cheer->Attach("Cheer");
+  cheer->AttachTo("Cheer");
   cheer->SetEnabled(false);
   cheer->SetEnabled(true);  // re-registers with the state name set
   Step(3);

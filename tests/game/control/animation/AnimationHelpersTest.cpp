@@ -104,14 +104,8 @@ class AutoRandomValueTest : public AnimatorTest {
     random->stopValue = stopValue;
     random->transitionParameter = "Next";
     random->percentCompleteBeforeCallTrigger = 0.5f;
-    SetState(random, "Idle");
+    random->AttachTo("Idle");
     root->SetActive(true);
-  }
-  static void SetState(AutoRandomValue* b, const char* state) {
-    struct Access : AutoRandomValue {
-      void Set(const char* s) { stateName = s; }
-    };
-    static_cast<Access*>(static_cast<AutoRandomValue*>(b))->Set(state);
   }
   int Variant() const { return animator->GetInteger(Animator::StringToHash("Variant")); }
   bool Triggered() const { return animator->GetBool(Animator::StringToHash("Next")); }
@@ -174,13 +168,8 @@ TEST_F(AnimatorTest, WeightAdjustorSwitchesLayersByRun) {
   }
   Animator* a = MakeAnimator(c);
   root->SetActive(false);
-  struct Attach : WeightAdjustor {
-    void To(const std::string& s, int l) { stateName = s, layer = l; }
-  };
-  auto* arms = static_cast<Attach*>(static_cast<WeightAdjustor*>(root->AddComponent<WeightAdjustor>()));
-  arms->To("ArmsIdle", 1);
-  auto* legs = static_cast<Attach*>(static_cast<WeightAdjustor*>(root->AddComponent<WeightAdjustor>()));
-  legs->To("LegsIdle", 2);
+  root->AddComponent<WeightAdjustor>()->AttachTo("ArmsIdle", 1);
+  root->AddComponent<WeightAdjustor>()->AttachTo("LegsIdle", 2);
   root->SetActive(true);
   // {Run, arms layer weight, legs layer weight}
   const struct { bool run; float arms, legs; } cases[] = {{false, 1.0f, 0.0f}, {true, 0.0f, 1.0f}, {false, 1.0f, 0.0f}};
