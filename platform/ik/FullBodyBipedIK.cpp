@@ -71,13 +71,21 @@ void FullBodyBipedIK::RestorePose() {
   }
 }
 
+void FullBodyBipedIK::FixTransforms() {
+  if (!fixTransforms || !pelvis) return;
+  if (!captured_) CaptureDefaultPose();
+  RestorePose();
+  fixed_ = true;
+}
+
 void FullBodyBipedIK::Solve() {
   if (!pelvis) {
     Warn("needs a pelvis");
     return;
   }
   if (!captured_) CaptureDefaultPose();
-  if (fixTransforms) RestorePose();
+  if (fixTransforms && !fixed_) RestorePose();
+  fixed_ = false;
   SolveBody();
   for (const LimbRef& limb : Limbs())
     if (LimbUsable(limb)) SolveLimb(limb);

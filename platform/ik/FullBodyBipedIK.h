@@ -4,7 +4,9 @@
 // a position weight and a rotation weight. Once per frame, in the IK phase:
 //
 // 1. With fixTransforms (on by default) the pelvis and every limb bone go back to the local pose
-//    they had when the solver first ran, so the answer never drifts.
+//    they had when the solver first ran, so the answer never drifts. Under the IK system this
+//    happens before the frame's animators (FixTransforms), so an animated character is solved
+//    from its animated pose; a Solve() called on its own does it first.
 // 2. The body effector moves the pelvis towards its target by positionWeight and turns it by
 //    rotationWeight. Every bone hangs under the pelvis, so the limbs come with it: a limb
 //    without a goal keeps its pose relative to the body, a limb with one reaches for it again
@@ -53,6 +55,7 @@ class FullBodyBipedIK : public IKSolver {
   IKEffector& GetEffector(FullBodyEffector which);
   // One solve now (the IK system calls it every frame while the component is enabled).
   void Solve() override;
+  void FixTransforms() override;
   // Takes the pelvis's and the bones' current local pose as the pose fixTransforms returns to.
   void CaptureDefaultPose();
 
@@ -81,6 +84,7 @@ class FullBodyBipedIK : public IKSolver {
   eng::Quaternion restPelvisRotation_;
   LimbPose rest_[4];
   bool captured_ = false;
+  bool fixed_ = false;  // FixTransforms ran since the last solve
   bool warned_ = false;
 };
 

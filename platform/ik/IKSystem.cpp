@@ -7,7 +7,11 @@
 
 namespace plat {
 
-IKSystem& IKSystem::Get() { return eng::World::Get().GetSystem<IKSystem>(); }
+IKSystem& IKSystem::Get() {
+  eng::World& world = eng::World::Get();
+  world.GetSystem<IKPoseFixSystem>();
+  return world.GetSystem<IKSystem>();
+}
 
 IKSystem* IKSystem::Find() {
   eng::World* world = eng::World::TryGet();
@@ -29,6 +33,15 @@ void IKSystem::OnAnimate(float) {
   for (size_t i = 0; i < solvers_.size(); ++i)
     if (IKSolver* s = solvers_[i].Get(); s && s->isActiveAndEnabled()) s->Solve();
   std::erase_if(solvers_, [](const eng::Ref<IKSolver>& s) { return !s; });
+}
+
+void IKSystem::FixTransforms() {
+  for (size_t i = 0; i < solvers_.size(); ++i)
+    if (IKSolver* s = solvers_[i].Get(); s && s->isActiveAndEnabled()) s->FixTransforms();
+}
+
+void IKPoseFixSystem::OnAnimate(float) {
+  if (IKSystem* ik = IKSystem::Find()) ik->FixTransforms();
 }
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 // Runs every enabled IK solver once per frame in the animate phase, after tweens (order 100)
-// and animators, in the order the solvers were enabled. Made on first use by the solvers.
+// and animators (200), in the order the solvers were enabled; between the two, the solvers fix
+// their bones back to their default pose (IKPoseFixSystem). Made on first use by the solvers.
 #include <vector>
 
 #include "engine/runtime/EngineSystem.h"
@@ -25,9 +26,18 @@ class IKSystem final : public eng::EngineSystem {
 
   int order() const override { return kOrder; }
   void OnAnimate(float) override;
+  void FixTransforms();
 
  private:
   std::vector<eng::Ref<IKSolver>> solvers_;
+};
+
+// The animate-phase slot after the tweens and before the animators where solvers fix their pose.
+class IKPoseFixSystem final : public eng::EngineSystem {
+ public:
+  static constexpr int kOrder = 150;
+  int order() const override { return kOrder; }
+  void OnAnimate(float) override;
 };
 
 }  // namespace plat

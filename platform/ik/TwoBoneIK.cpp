@@ -33,14 +33,24 @@ bool TwoBoneIK::Usable() {
   return true;
 }
 
+void TwoBoneIK::RestoreDefaultPose() {
+  root->SetLocalRotation(defaultRoot_);
+  mid->SetLocalRotation(defaultMid_);
+  tip->SetLocalRotation(defaultTip_);
+}
+
+void TwoBoneIK::FixTransforms() {
+  if (!fixTransforms || !root || !mid || !tip) return;
+  if (!captured_) CaptureDefaultPose();
+  RestoreDefaultPose();
+  fixed_ = true;
+}
+
 void TwoBoneIK::Solve() {
   if (!Usable()) return;
   if (!captured_) CaptureDefaultPose();
-  if (fixTransforms) {
-    root->SetLocalRotation(defaultRoot_);
-    mid->SetLocalRotation(defaultMid_);
-    tip->SetLocalRotation(defaultTip_);
-  }
+  if (fixTransforms && !fixed_) RestoreDefaultPose();
+  fixed_ = false;
   const float wp = eng::Mathf::Clamp01(positionWeight);
   const float wr = eng::Mathf::Clamp01(rotationWeight);
   const eng::Quaternion tipGoal = eng::Quaternion::Slerp(tip->rotation(), target->rotation(), wr);

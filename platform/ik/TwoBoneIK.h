@@ -8,7 +8,8 @@
 // - fixTransforms (on by default) puts the three bones back to the local rotations they had
 //   when the solver first ran before every solve, so a rig nobody animates solves from the same
 //   pose each frame instead of from its last answer. A limb that rests straight then takes its
-//   bend direction from the hint alone.
+//   bend direction from the hint alone. Under the IK system the bones go back before the frame's
+//   animators run (FixTransforms), so an animated limb is solved from its animated pose.
 // - A target out of reach straightens the limb towards it; a missing bone or target, or a bone
 //   of zero length, leaves the pose alone (logged once).
 #include <string>
@@ -37,16 +38,19 @@ class TwoBoneIK : public IKSolver {
 
   // One solve now (the IK system calls it every frame while the component is enabled).
   void Solve() override;
+  void FixTransforms() override;
   // Takes the bones' current local rotations as the pose fixTransforms returns to.
   void CaptureDefaultPose();
   bool hasDefaultPose() const { return captured_; }
 
  private:
   bool Usable();
+  void RestoreDefaultPose();
   void Warn(const std::string& why);
 
   eng::Quaternion defaultRoot_, defaultMid_, defaultTip_;
   bool captured_ = false;
+  bool fixed_ = false;  // FixTransforms ran since the last solve
   bool warned_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/Animator.h"
 #include "tests/platform/ik/BipedRig.h"
 #include "tests/support/EngineFixture.h"
 
@@ -176,6 +177,39 @@ TEST_F(FullBodyBipedIKTest, DegenerateGoalsAndSetUpsNeverGiveNaN) {
   rig->ik->pelvis = nullptr;
   Step();
   ExpectFinitePose();
+}
+
+}  // namespace
+
+namespace {
+
+// The animators write between the solver's pose fix and its solve: a limb without a goal keeps
+// its animated pose, where fixing it in the solve would have thrown the animation away.
+TEST_F(FullBodyBipedIKTest, AnAnimatedLimbWithoutAGoalKeepsItsAnimatedPose) {
+  for (FullBodyEffector e : {FullBodyEffector::Body, FullBodyEffector::LeftHand, FullBodyEffector::RightHand,
+                             FullBodyEffector::LeftFoot, FullBodyEffector::RightFoot})
+    rig->ik->GetEffector(e).positionWeight = 0.0f;
+  rig->ik->GetEffector(FullBodyEffector::RightHand).positionWeight = 1.0f;
+  auto clip = std::make_shared<eng::AnimationClip>();
+  eng::BoneCurve curve;
+  curve.path = "body_d/body_u/arm_l";
+  curve.keys.keys = {{0.0f, Quaternion::Euler(0, 0, 60)}};
+  clip->curves.push_back(curve);
+  auto controller = std::make_shared<eng::AnimatorController>();
+  eng::AnimatorLayer layer;
+  layer.states.push_back({});
+  layer.states[0].name = "Wave";
+  layer.states[0].clip = eng::Asset<eng::AnimationClip>("test/wave", clip);
+  controller->layers.push_back(layer);
+  Step(1);  // the solver takes the rest pose before anything animates
+  auto* animator = rig->root->gameObject()->AddComponent<eng::Animator>();
+  animator->SetController(eng::Asset<eng::AnimatorController>("test/waving", controller));
+  const Vector3 rightGoal = rig->rightHandGoal->position() + Vector3(-0.15f, 0.1f, -0.05f);
+  rig->rightHandGoal->SetPosition(rightGoal);
+  Step(3);
+  EXPECT_NEAR(Quaternion::Angle(rig->ik->leftArm.upper->localRotation(), Quaternion::Euler(0, 0, 60)), 0.0f, 0.01f)
+      << "the animated arm is not put back to the rest pose";
+  ExpectNear(rig->ik->rightArm.tip->position(), rightGoal, 1e-3f, "the other hand still reaches its goal");
 }
 
 }  // namespace
