@@ -113,9 +113,10 @@ TEST_F(ProgressionTest, AFreshPlayerGoesThroughTwoBonusCyclesByTheRules) {
     EXPECT_EQ(p.line, "level " + std::to_string(model.display) + " " + scene + ": Win");
     EXPECT_EQ(p.gold, goldBefore(k)) << "the gold of every win collected before this one";
     if (model.type == 1) {
-      // The first pass through the bonus block is free; later bonus levels are locked (the
-      // offer to unlock them is not built, so the lobby opens and they are played anyway).
-      EXPECT_EQ(p.unlockBonus, bonusSeen == 0 ? "1" : "0");
+      // The first pass through the bonus block is free (up to the display level of bonus
+      // scenes times the step); later bonus levels are locked (the offer to unlock them is not
+      // built, so the lobby opens and they are played anyway).
+      EXPECT_EQ(p.unlockBonus, model.display <= c.GetFreeLevelBonus() ? "1" : "0") << "bonus " << bonusSeen;
       ++bonusSeen;
     }
     model.Win(p.record);
