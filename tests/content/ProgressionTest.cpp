@@ -97,7 +97,14 @@ TEST_F(ProgressionTest, AFreshPlayerGoesThroughTwoBonusCyclesByTheRules) {
   ASSERT_GE(n, 2);
   const int firstWin = played[1].gold;
   EXPECT_TRUE(firstWin == 200 || firstWin == 400 || firstWin == 600) << firstWin;
-  auto goldBefore = [&](int k) { return k == 0 ? 0 : firstWin + 100 * (k - 1); };
+  // A bonus turn pays three times the gold.
+  const int bonusStart = Game()->GetLevelConstraint().startIndexes[1];
+  auto pay = [&](int k) { return k == 0 ? firstWin : played[static_cast<size_t>(k)].buildIndex >= bonusStart ? 300 : 100; };
+  auto goldBefore = [&](int k) {
+    int gold = 0;
+    for (int i = 0; i < k; ++i) gold += pay(i);
+    return gold;
+  };
   ASSERT_TRUE(StepUntil([&] { return PlayerDataManager::GetGold() == goldBefore(n); }, 120)) << "the last win is collected";
 
   LevelConstraint& c = Game()->GetLevelConstraint();
