@@ -97,7 +97,14 @@ TEST_F(ProgressionTest, AFreshPlayerGoesThroughTwoBonusCyclesByTheRules) {
   ASSERT_GE(n, 2);
   const int firstWin = played[1].gold;
   EXPECT_TRUE(firstWin == 200 || firstWin == 400 || firstWin == 600) << firstWin;
-  auto goldBefore = [&](int k) { return k == 0 ? 0 : firstWin + 100 * (k - 1); };
+  // A bonus turn pays three times the gold.
+  const int bonusStart = Game()->GetLevelConstraint().startIndexes[1];
+  auto pay = [&](int k) { return k == 0 ? firstWin : played[static_cast<size_t>(k)].buildIndex >= bonusStart ? 300 : 100; };
+  auto goldBefore = [&](int k) {
+    int gold = 0;
+    for (int i = 0; i < k; ++i) gold += pay(i);
+    return gold;
+  };
   ASSERT_TRUE(StepUntil([&] { return PlayerDataManager::GetGold() == goldBefore(n); }, 120)) << "the last win is collected";
 
   LevelConstraint& c = Game()->GetLevelConstraint();
@@ -113,9 +120,10 @@ TEST_F(ProgressionTest, AFreshPlayerGoesThroughTwoBonusCyclesByTheRules) {
     EXPECT_EQ(p.line, "level " + std::to_string(model.display) + " " + scene + ": Win");
     EXPECT_EQ(p.gold, goldBefore(k)) << "the gold of every win collected before this one";
     if (model.type == 1) {
-      // The first pass through the bonus block is free; later bonus levels are locked (the
-      // offer to unlock them is not built, so the lobby opens and they are played anyway).
-      EXPECT_EQ(p.unlockBonus, bonusSeen == 0 ? "1" : "0");
+      // The first pass through the bonus block is free (up to the display level of bonus
+      // scenes times the step); later bonus levels are locked (the offer to unlock them is not
+      // built, so the lobby opens and they are played anyway).
+      EXPECT_EQ(p.unlockBonus, model.display <= c.GetFreeLevelBonus() ? "1" : "0") << "bonus " << bonusSeen;
       ++bonusSeen;
     }
     model.Win(p.record);

@@ -29,6 +29,7 @@
 #include "game/level_components/minigames/TennisBallBounce.h"
 #include "game/level_components/minigames/WhackAMole.h"
 #include "game/level_components/movers/VacuumOnTrigger.h"
+#include "game/level_components/reactions/ScaleObjectOnTrigger.h"
 #include "game/util/FindObjectsOfType.h"
 #include "tests/content/ContentFixture.h"
 #include "game/ui/UiController.h"
@@ -78,6 +79,7 @@ class SceneFilesTest : public ContentFixture {
     for (auto* c : FindObjectsOfType<CollisionAllEvent>(true)) n += c->soundName != IngameCollisionSound::None;
     for (auto* c : FindObjectsOfType<CollisionEventMethod>(true))
       n += c->isPlaySound && c->soundName != IngameCollisionSound::None;
+    for (auto* c : FindObjectsOfType<ScaleObjectOnTrigger>(true)) n += c->soundName != IngameCollisionSound::None;
     for (auto* c : FindObjectsOfType<DestructibleTriggerObject>(true))
       n += c->destructionSound != IngameCollisionSound::None;
     n += CountAll<VacuumOnTrigger>();  // hums while it sucks
@@ -135,7 +137,7 @@ TEST_F(SceneFilesTest, EverySceneLoadsCleanlyAndEveryLevelHasAWayToBeDecided) {
     const int outcomes = CountAll<WinConditionObject>() + CountAll<WinScaleCondition>() + CountAll<CountDownToWin>() +
                          CountAll<CountdownGameResult>() + CountAll<OnTriggerImageFillByForce>() +
                          CountAll<WhackAMole>() + CountAll<BombController>() + CountAll<TennisBallBounce>() +
-                         CountAll<VacuumOnTrigger>() +
+                         CountAll<VacuumOnTrigger>() + CountAll<ScaleObjectOnTrigger>() +
                          CountAll<FlyToTargetWhenHit>() +
                          CountAll<IKManager>() + OutcomeCalls(i);
     EXPECT_GT(outcomes, 0) << "some outcome component or event-list call can count a success";

@@ -2,6 +2,7 @@
 // multiply on the first level, collect with an interstitial, multiply by rewarded video, and
 // the reward track's popup a second after its threshold.
 #include "engine/store/PlayerPrefs.h"
+#include "game/core/progression/IDataLevel.h"
 #include "game/meta/DataRewardEndGame.h"
 #include "game/meta/DataTexture.h"
 #include "game/ui/PopupDialogCanvas.h"
@@ -40,6 +41,26 @@ TEST_F(WinScreen, FirstLevelMultipliesForFreeAndHidesCollectThenVideosFromTheSec
   EXPECT_FALSE(Visible(win->btnX3Coin->transform()->GetChild(1)));
   EXPECT_TRUE(Visible(win->btnCollectGold.Get()));
   EXPECT_EQ(win->txtCoin->text(), "COLLECT 100");
+}
+
+TEST_F(WinScreen, TheMainTracksBonusTurnPaysThreeTimesTheGoldButAQuestPlayOfItDoesNot) {
+  Boot();
+  PassFirstLevel();
+  Game()->DataLevelRecord()->SetLevel(LevelType::Bonus, 1);  // the bonus level's turn
+  const int before = Gold();
+  WinLevel();
+  EXPECT_EQ(Win()->Gold(), 300);
+  EXPECT_EQ(Win()->txtCoin->text(), "COLLECT 300");
+  ASSERT_TRUE(StepUntil([&] { return Win()->btnCollectGold->IsInteractable(); }, 200));
+  Win()->OnClickCollect();
+  EXPECT_EQ(Gold(), before + 300);
+  LetAdRun();
+  ASSERT_TRUE(StepUntil([&] { return InLobby() && !Win()->IsShow(); }, 900));
+
+  Game()->DataLevelRecord()->SetLevel(LevelType::Bonus, 1);
+  Game()->playModeType = PlayModeType::HSQUEST;  // a quest played while the bonus turn waits
+  WinLevel();
+  EXPECT_EQ(Win()->Gold(), 500) << "a quest pays its own gold, not the bonus turn's";
 }
 
 TEST_F(WinScreen, TheBonusLabelsFollowTheSegmentUnderTheHandle) {
