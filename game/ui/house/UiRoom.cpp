@@ -1,5 +1,6 @@
 #include "game/ui/house/UiRoom.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/runtime/Debug.h"
@@ -8,6 +9,7 @@
 #include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
 #include "engine/serialize/SceneFile.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/game/GameManager.h"
 #include "game/core/levelplay/CameraController.h"
@@ -200,17 +202,25 @@ void UiRoom::ShowPnlUpgrade() {
 
 void UiRoom::ShowPnlQuestList() {
   const HouseSystemQuestData* data = houseSystemQuestData.get();
-  bool any = false;
+  // The shown entries stack from the top in type order, in the slots the entries are laid out in.
+  std::vector<eng::Vector2> slots;
+  for (const auto& p : UIQuestPreviews)
+    if (auto* r = p ? dynamic_cast<eng::RectTransform*>(p->transform()) : nullptr) slots.push_back(r->anchoredPosition());
+  std::sort(slots.begin(), slots.end(), [](const eng::Vector2& a, const eng::Vector2& b) { return a.y > b.y; });
+  size_t shown = 0;
   for (size_t t = 0; t < UIQuestPreviews.size(); ++t) {
     UIQuestPreview* preview = UIQuestPreviews[t].Get();
     if (!preview) continue;
     const int index = HouseSystemData::GetHSQuest(static_cast<int>(t));
     const HSQuest* quest = data ? data->Find(static_cast<int>(t), index) : nullptr;
     preview->gameObject()->SetActive(quest != nullptr);
-    if (quest) preview->Init(*quest, static_cast<int>(t));
-    any = any || quest;
+    if (!quest) continue;
+    preview->Init(*quest, static_cast<int>(t));
+    if (auto* r = dynamic_cast<eng::RectTransform*>(preview->transform()); r && shown < slots.size())
+      r->SetAnchoredPosition(slots[shown]);
+    ++shown;
   }
-  SetActive(objNoQuest, !any);
+  SetActive(objNoQuest, shown == 0);
   SetActive(pnUpgrade, false);
   SetActive(pnListQuest, true);
 }
