@@ -2,6 +2,7 @@
 
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/game/GamePorts.h"
+#include "game/core/game/GameFSM.h"
 #include "game/core/game/GameManager.h"
 #include "game/meta/story/DataBonusLevel.h"
 #include "game/services/PegasusAdManager.h"
@@ -39,6 +40,8 @@ void UIGetBonusLevel::OnRewardedVideo(int x) {
   if (x < 0) return;
   PlayerDataManager::SetUnlockLevelBonus(1);
   MetaSound::Reward();
+  // The lobby is already open under the video; a level started since is not covered by it.
+  if (!InLobbyState()) return;
   OpenLobby();
   GamePorts::sound().PlayLobbyMusic();
 }
@@ -50,6 +53,11 @@ void UIGetBonusLevel::OnClickBtnLostIt() {
     gm->GetAnotherLevel();
     gm->LoadLevel();
   }
+}
+
+bool UIGetBonusLevel::InLobbyState() {
+  GameManager* gm = GameManager::Instance();
+  return gm && gm->GameStateController() && gm->GameStateController()->CurrentGameState() == GameState::LOBBY;
 }
 
 void UIGetBonusLevel::OpenLobby() {

@@ -24,6 +24,7 @@ class UIGetBonusLevel : public UICanvas {
   eng::Ref<eng::Button> BtnLostIt;
 
  private:
+  static bool InLobbyState();
   void OpenLobby();
   const DataBonusLevel* dataBonusLevel = nullptr;
 };
