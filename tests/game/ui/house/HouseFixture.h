@@ -5,6 +5,8 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/core/game/GamePorts.h"
+#include "game/meta/MetaGamePorts.h"
 #include "game/meta/house/HouseSystem.h"
 #include "game/meta/house/HouseSystemData.h"
 #include "game/ui/house/UiRoom.h"
@@ -14,6 +16,14 @@ namespace house_test {
 
 class HouseFixture : public ui_test::MainSceneFixture {
  protected:
+  void SetUp() override {
+    MainSceneFixture::SetUp();
+    MetaGamePorts::Install();  // as the app does at start-up
+  }
+  void TearDown() override {
+    MetaGamePorts::Remove();
+    MainSceneFixture::TearDown();
+  }
   UiRoom* Room() const { return Ui() ? dynamic_cast<UiRoom*>(Ui()->UiRoom.Get()) : nullptr; }
   HouseSystem* House() const { return HouseSystem::Instance(); }
   // Opens the house from the lobby and waits for the room scene.

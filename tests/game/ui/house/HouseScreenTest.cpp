@@ -13,9 +13,9 @@
 namespace house_test {
 namespace {
 
-using House = HouseFixture;
+using HouseRoom = HouseFixture;
 
-TEST_F(House, WithLessThan500GoldEveryRowOffersTheVideoAndFromThereBothOffersAreDrawnAgainEachTime) {
+TEST_F(HouseRoom, WithLessThan500GoldEveryRowOffersTheVideoAndFromThereBothOffersAreDrawnAgainEachTime) {
   Boot();
   PlayerDataManager::SetGold(499);
   UiRoom* room = OpenRoom(false);
@@ -42,7 +42,7 @@ TEST_F(House, WithLessThan500GoldEveryRowOffersTheVideoAndFromThereBothOffersAre
   EXPECT_GT(video, 20);
 }
 
-TEST_F(House, BuyingTheLastLookWithGoldPaysShowsItInTheRoomAndEndsTheOffers) {
+TEST_F(HouseRoom, BuyingTheLastLookWithGoldPaysShowsItInTheRoomAndEndsTheOffers) {
   Boot();
   PlayerDataManager::SetGold(1200);
   UiRoom* room = OpenRoom(false);
@@ -69,7 +69,7 @@ TEST_F(House, BuyingTheLastLookWithGoldPaysShowsItInTheRoomAndEndsTheOffers) {
   EXPECT_EQ(HouseSystemData::GetItemLevel(2), 1);
 }
 
-TEST_F(House, AVideoUpgradeRaisesTheItemOnceTheVideoHasRun) {
+TEST_F(HouseRoom, AVideoUpgradeRaisesTheItemOnceTheVideoHasRun) {
   Boot();
   PlayerDataManager::SetGold(0);
   UiRoom* room = OpenRoom(false);
@@ -81,7 +81,7 @@ TEST_F(House, AVideoUpgradeRaisesTheItemOnceTheVideoHasRun) {
   EXPECT_EQ(Gold(), 0);
 }
 
-TEST_F(House, ClosingTheRoomGivesTheMainCameraBackAndTheLobbyReturns) {
+TEST_F(HouseRoom, ClosingTheRoomGivesTheMainCameraBackAndTheLobbyReturns) {
   Boot();
   eng::Camera* cam = Game()->MainCamera()->GetCamera();
   const eng::Vector3 pos = cam->transform()->position();
@@ -104,7 +104,7 @@ TEST_F(House, ClosingTheRoomGivesTheMainCameraBackAndTheLobbyReturns) {
   EXPECT_TRUE(Ui()->UiMainLobby->IsShow());
 }
 
-TEST_F(House, TheQuestListIsEmptyUntilAWinBringsAQuestThenShowsItWithItsBadge) {
+TEST_F(HouseRoom, TheQuestListIsEmptyUntilAWinBringsAQuestThenShowsItWithItsBadge) {
   Boot();
   UiRoom* room = OpenRoom(true);
   for (auto& p : room->UIQuestPreviews) EXPECT_FALSE(p->gameObject()->activeSelf());
@@ -125,7 +125,7 @@ TEST_F(House, TheQuestListIsEmptyUntilAWinBringsAQuestThenShowsItWithItsBadge) {
   EXPECT_EQ(preview->imgNews->activeSelf(), type >= 1) << "a first quest of type 0 comes silently";
 }
 
-TEST_F(House, AQuestPlayedFromTheRoomPays500AndMovesItsTypeOn) {
+TEST_F(HouseRoom, AQuestPlayedFromTheRoomPays500AndMovesItsTypeOn) {
   HouseSystemData::SetHSQuest(3, 0);  // household: crumbs into the vacuum
   Boot();
   UiRoom* room = OpenRoom(true);
@@ -148,7 +148,7 @@ TEST_F(House, AQuestPlayedFromTheRoomPays500AndMovesItsTypeOn) {
   EXPECT_EQ(Game()->CurrentLevel(), 1) << "a quest level does not move the main track";
 }
 
-TEST_F(House, ItemLevelsAndQuestsAreThereAfterARestart) {
+TEST_F(HouseRoom, ItemLevelsAndQuestsAreThereAfterARestart) {
   HouseSystemData::SetItemLevel(0, 2);
   HouseSystemData::SetHSQuest(1, 1);
   Boot();

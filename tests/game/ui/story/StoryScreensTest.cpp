@@ -140,6 +140,7 @@ TEST_F(Story, TakingTheBonusOfferUnlocksTheLevelAfterTheVideo) {
     offer = Ui() ? dynamic_cast<UIGetBonusLevel*>(Ui()->_UIGetBonusLevel.Get()) : nullptr;
     return offer && offer->IsShow();
   }, 1200));
+  Step(60);  // the first rewarded video loads
   offer->OnClickBtnGet();
   LetAdRun();
   EXPECT_TRUE(PlayerDataManager::GetUnlockLevelBonus());
