@@ -13,3 +13,4 @@ void ItemRoom::Awake() {
 void ItemRoom::OnDestroy() {
   if (HouseSystem* house = HouseSystem::Instance()) house->Unregister(this);
 }
+ENG_REGISTER(ItemRoom);
