@@ -119,14 +119,14 @@ void AutoPlayer::InLobby() {
   Tap(lobby->GetComponentInChildren<eng::Button>());
 }
 
-// A locked bonus level offers itself for a rewarded video; the built-in player lets it go, which
-// moves on to the next bonus level, unlocked, and plays that from its lobby.
+// A locked bonus level offers itself for a rewarded video; the built-in player takes it, sits
+// through the video and plays the level from the lobby it comes back to.
 bool AutoPlayer::AnswerBonusOffer(UiController* ui) {
   auto* offer = ui ? dynamic_cast<UIGetBonusLevel*>(ui->_UIGetBonusLevel.Get()) : nullptr;
   if (!Shown(offer)) return false;
   if (++lobbyFrames_ >= kReadFrames) {
     lobbyFrames_ = 0;
-    Tap(offer->BtnLostIt.Get());
+    Tap(offer->BtnGet.Get());
   }
   return true;
 }

@@ -1,7 +1,6 @@
 #include "game/ui/story/UIGetBonusLevel.h"
 
 #include "game/core/data/PlayerDataManager.h"
-#include "game/core/game/GamePorts.h"
 #include "game/core/game/GameFSM.h"
 #include "game/core/game/GameManager.h"
 #include "game/meta/story/DataBonusLevel.h"
@@ -40,10 +39,10 @@ void UIGetBonusLevel::OnRewardedVideo(int x) {
   if (x < 0) return;
   PlayerDataManager::SetUnlockLevelBonus(1);
   MetaSound::Reward();
-  // The lobby is already open under the video; a level started since is not covered by it.
+  // The level waited under a paused video: it is loaded again so it starts as it was authored,
+  // into its lobby (now unlocked). A level started since is left alone.
   if (!InLobbyState()) return;
-  OpenLobby();
-  GamePorts::sound().PlayLobbyMusic();
+  if (GameManager* gm = GameManager::Instance()) gm->LoadLevel();
 }
 
 void UIGetBonusLevel::OnClickBtnLostIt() {

@@ -144,8 +144,9 @@ TEST_F(Story, TakingTheBonusOfferUnlocksTheLevelAfterTheVideo) {
   offer->OnClickBtnGet();
   LetAdRun();
   EXPECT_TRUE(PlayerDataManager::GetUnlockLevelBonus());
-  EXPECT_TRUE(Ui()->UiMainLobby->IsShow());
+  ASSERT_TRUE(StepUntil([&] { return InLobby() && Ui()->UiMainLobby->IsShow(); }, 600)) << "the unlocked level's lobby";
   EXPECT_FALSE(offer->IsShow());
+  EXPECT_EQ(Game()->GetLevelManager()->gameObject()->scene()->name(), "Level Bonus 1");
 }
 
 }  // namespace
