@@ -1,9 +1,14 @@
 // The room screen in the shipped main scene: upgrade rows and their offers, buying with gold,
 // the quest list, a quest level played from the room and paid, and the camera given back.
+#include <map>
+#include <string>
+
 #include "engine/render/Camera.h"
+#include "game/util/FindObjectsOfType.h"
 #include "engine/runtime/Transform.h"
 #include "game/core/levelplay/CameraController.h"
 #include "game/meta/house/ItemRoom.h"
+#include "game/meta/house/InteractableObject.h"
 #include "game/meta/house/ItemEquip.h"
 #include "game/ui/house/UIItem.h"
 #include "game/ui/house/UIQuestDescription.h"
@@ -123,6 +128,39 @@ TEST_F(HouseRoom, TheQuestListIsEmptyUntilAWinBringsAQuestThenShowsItWithItsBadg
   EXPECT_FALSE(room->objNoQuest->activeSelf());
   EXPECT_EQ(preview->txtQuestName->text(), room->houseSystemQuestData->Find(type, 0)->questName);
   EXPECT_EQ(preview->imgNews->activeSelf(), type >= 1) << "a first quest of type 0 comes silently";
+}
+
+TEST_F(HouseRoom, RoomObjectsOfTheCurrentQuestShowTheirMarkOnlyInQuestModeAndATapOpensTheQuest) {
+  HouseSystemData::SetHSQuest(3, 0);  // household quest 0: the broom takes part, the cactus does not
+  Boot();
+  auto objects = [] {
+    std::map<std::string, InteractableObject*> byName;
+    for (auto* o : FindObjectsOfType<InteractableObject>(true)) byName[o->gameObject()->name()] = o;
+    return byName;
+  };
+  UiRoom* room = OpenRoom(true);
+  auto living = objects();
+  ASSERT_TRUE(living.count("Broom") && living.count("Door"));
+  EXPECT_TRUE(living["Broom"]->TakesPart());
+  EXPECT_TRUE(living["Broom"]->exclamationSprite->activeSelf());
+  EXPECT_FALSE(living["Door"]->TakesPart()) << "no guest quest yet";
+  EXPECT_FALSE(living["Door"]->exclamationSprite->activeSelf());
+  living["Broom"]->OnMouseDown();
+  EXPECT_TRUE(room->pnQuestDescription->activeSelf());
+  EXPECT_EQ(room->UIQuestDescription->questType, 3);
+  room->OnClickBack();
+  Step(2);
+
+  room = OpenRoom(false);
+  EXPECT_FALSE(objects()["Broom"]->exclamationSprite->activeSelf()) << "no marks while decorating";
+  room->OnClickNextRoom();
+  Step(2);
+  auto bedroom = objects();
+  ASSERT_TRUE(bedroom.count("Cactus")) << "the bedroom replaced the living room";
+  EXPECT_FALSE(bedroom.count("Broom"));
+  EXPECT_EQ(room->txtRoomName->text(), "BEDROOM");
+  EXPECT_TRUE(room->UIItems[4]->gameObject()->activeSelf());
+  EXPECT_FALSE(room->UIItems[0]->gameObject()->activeSelf());
 }
 
 TEST_F(HouseRoom, AQuestPlayedFromTheRoomPays500AndMovesItsTypeOn) {
