@@ -18,7 +18,9 @@
 #include "game/core/progression/ILevelInfo.h"
 #include "game/services/PopupRateGame.h"
 #include "game/ui/UiController.h"
+#include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/screens/UiMainLobby.h"
+#include "game/ui/story/UIGetBonusLevel.h"
 #include "platform/ads/AdCanvas.h"
 
 namespace app {
@@ -67,6 +69,15 @@ void AutoPlayer::Update() {
 // The rate prompt may open over whatever comes after a win; the built-in player declines it, as
 // a player who does not want to rate would, before it goes on.
 bool AutoPlayer::AnswerPrompts() {
+  // A message such as "No Video!" is read and closed.
+  PopupDialogCanvas* dialog = PopupDialogCanvas::Instantiated() ? PopupDialogCanvas::Instance() : nullptr;
+  if (dialog && dialog->IsShow() && dialog->gameObject()->activeInHierarchy()) {
+    if (++promptFrames_ >= kReadFrames) {
+      promptFrames_ = 0;
+      Tap(dialog->GetComponentInChildren<eng::Button>());
+    }
+    return true;
+  }
   PopupRateGame* rate = PopupRateGame::Instantiated() ? PopupRateGame::Instance() : nullptr;
   if (!rate || !rate->isShow() || !rate->gameObject()->activeInHierarchy()) {
     promptFrames_ = 0;
@@ -99,12 +110,25 @@ void AutoPlayer::InLobby() {
     return;
   }
   UiController* ui = GameManager::Instance()->GetUiController();
+  if (AnswerBonusOffer(ui)) return;
   ::UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
   if (!Shown(lobby)) return;
   if (++lobbyFrames_ < kReadFrames + firstTapDelayFrames) return;
   lobbyFrames_ = 0;
   firstTapDelayFrames = 0;
   Tap(lobby->GetComponentInChildren<eng::Button>());
+}
+
+// A locked bonus level offers itself for a rewarded video; the built-in player takes it, sits
+// through the video and plays the level from the lobby it comes back to.
+bool AutoPlayer::AnswerBonusOffer(UiController* ui) {
+  auto* offer = ui ? dynamic_cast<UIGetBonusLevel*>(ui->_UIGetBonusLevel.Get()) : nullptr;
+  if (!Shown(offer)) return false;
+  if (++lobbyFrames_ >= kReadFrames) {
+    lobbyFrames_ = 0;
+    Tap(offer->BtnGet.Get());
+  }
+  return true;
 }
 
 void AutoPlayer::BeginLevel() {

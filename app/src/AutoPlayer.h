@@ -14,6 +14,7 @@
 namespace eng {
 class Button;
 }
+class UiController;
 
 namespace app {
 
@@ -51,6 +52,7 @@ class AutoPlayer : public eng::MonoBehaviour {
   void BeginLevel();
   void TakeShotWhenDue(double elapsed);
   bool AnswerPrompts();
+  bool AnswerBonusOffer(UiController* ui);
   bool AnswerAd();
 
   enum class Phase { WaitLobby, Playing, WaitEnd };
