@@ -11,15 +11,13 @@ namespace {
 // Shared recipes
 // ===========================================================================================
 
-// The result screens play their jingle over the level's fading music and under the reward
-// chime and coin clicks: together they stay below full scale.
-constexpr float kResultJinglePeak = 0.5f;
-constexpr float kScreenChimePeak = 0.4f;
+// The reward chime rings over the win jingle: a little lower than the other clips.
+constexpr float kRewardChimePeak = 0.7f;
 
 // Normalised, with the inaudible tail cut off (every clip but the loops, whose length is their
 // period, goes through here).
 Buffer Finish(Buffer b, float peak = 0.9f) {
-  Normalize(b, peak);
+  Normalize(b, peak * kMixHeadroom);
   TrimTail(b, 0.001f);
   FadeOut(b, 0.01f);
   return b;
@@ -27,7 +25,7 @@ Buffer Finish(Buffer b, float peak = 0.9f) {
 
 // Loops keep their exact length.
 Buffer FinishLoop(Buffer b, float peak) {
-  Normalize(b, peak);
+  Normalize(b, peak * kMixHeadroom);
   return b;
 }
 
@@ -676,7 +674,7 @@ std::vector<ClipRecipe> Build() {
     for (int i = 0; i < 12; ++i) Mix(b, PlayNote(Lead::Bell, 84.0f + r.Int(0, 12), 0.1f), i * 0.07f, 0.3f);
     return Finish(b);
   });
-  add("AudioReward", [](Rng&) { return Finish(Jingle(Lead::Bell, {83, 88}, 0.09f, 0.3f), kScreenChimePeak); });
+  add("AudioReward", [](Rng&) { return Finish(Jingle(Lead::Bell, {83, 88}, 0.09f, 0.3f), kRewardChimePeak); });
   add("AudioSpinWheel", [](Rng& r) {  // the ratchet clicking slower and slower
     Buffer b;
     float t = 0, gap = 0.04f;
@@ -699,12 +697,12 @@ std::vector<ClipRecipe> Build() {
     Buffer b = Jingle(Lead::Square, {72, 76, 79, 84, 79, 84}, 0.13f, 0.12f);
     for (float n : {60.0f, 64.0f, 67.0f, 72.0f}) Mix(b, PlayNote(Lead::Brass, n, 0.7f), 0.65f, 0.3f);
     Room(b, 0.2f);
-    return Finish(b, kResultJinglePeak);
+    return Finish(b);
   });
   add("AudioLose", [](Rng&) {  // a sad trombone
     Buffer b = Jingle(Lead::Brass, {55, 54, 53, 52}, 0.4f, 0.35f);
     Room(b, 0.2f);
-    return Finish(b, kResultJinglePeak);
+    return Finish(b);
   });
   add("AudioPuddleFall", [](Rng& r) { return Finish(Splash(0.7f, r)); });
   add("AudioClockTick", [](Rng& r) { return Finish(Tick(3200, r), 0.8f); });
