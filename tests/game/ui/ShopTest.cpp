@@ -2,6 +2,9 @@
 // unlocking by videos, equipping and taking off, what the level's arm wears, and the trial's
 // draw and offer.
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Transform.h"
+#include "game/core/levelplay/LevelCamera.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/meta/ArmSkinChanger.h"
 #include "game/meta/MetaGamePorts.h"
@@ -172,6 +175,22 @@ TEST_F(Shop, TheMaskTabUsesItsBuiltPage) {
   mask->OnClickBtnBehaviour(B::UNLOCK_BY_COIN);
   EXPECT_TRUE(PlayerDataManager::GetUnlockSkin(TypeEquipment::Mask, mask->Data().idSkin));
   EXPECT_TRUE(mask->Shows(B::REMOVE)) << "bought and worn";
+}
+
+// The level places its camera for play; the shop slides it until the arm's hand shows in the
+// window above the panel, and closing puts it back.
+TEST_F(Shop, TheArmsHandShowsAboveThePanelWhileTheShopIsOpen) {
+  Boot();
+  eng::Camera* camera = LevelCamera::MainCameraOfGame();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(LevelArm()->hatAnchor.Get(), nullptr);
+  const eng::Vector3 before = camera->transform()->position();
+  ShopCharacter* shop = Open();
+  const eng::Vector3 seen = camera->WorldToViewportPoint(LevelArm()->hatAnchor->position());
+  EXPECT_NEAR(seen.x, shop->previewAt.x, 1e-3f);
+  EXPECT_NEAR(seen.y, shop->previewAt.y, 1e-3f);
+  shop->OnBackPressed();
+  EXPECT_LT((camera->transform()->position() - before).magnitude(), 1e-5f) << "play's framing is back";
 }
 
 TEST_F(Shop, TheEquippedLookSurvivesARestart) {
