@@ -244,7 +244,7 @@ void SoundManager::StopSound(Other soundEnum) {
 // Music
 // ===========================================================================================
 
-void SoundManager::PlayMusic(const ClipPtr& clip) {
+void SoundManager::PlayMusic(const ClipPtr& clip, float volume) {
   if (!clip) return;
   eng::AudioSource* music = bgMusic.Get();
   music->SetLoop(true);
@@ -252,7 +252,7 @@ void SoundManager::PlayMusic(const ClipPtr& clip) {
   music->SetVolume(0.0f);
   eng::DOTween::Kill(music);
   eng::DOTween::To(
-      music, [music] { return music->volume(); }, [music](float v) { music->SetVolume(v); }, bgVol,
+      music, [music] { return music->volume(); }, [music](float v) { music->SetVolume(v); }, volume,
       kMusicFadeSeconds);
   music->Play();
 }
@@ -415,8 +415,28 @@ void SoundManager::PlaySoundReward() { OneShot(CLIP(AudioReward)); }
 void SoundManager::PlaySoundStartCrewmate() { OneShot(CLIP(AudioStartCrewmate)); }
 void SoundManager::PlaySoundStartImpostor() { OneShot(CLIP(AudioStartImpostor)); }
 void SoundManager::PlaySoundOverTime() { OneShot(CLIP(AudioOverTime)); }
-void SoundManager::PlaySoundWinCrewmate() { OneShot(CLIP(AudioWin)); }
-void SoundManager::PlaySoundWinImposter() { OneShot(CLIP(AudioLose)); }
+void SoundManager::PlaySoundWinCrewmate() { PlayResultJingle(CLIP(AudioWin)); }
+void SoundManager::PlaySoundWinImposter() { PlayResultJingle(CLIP(AudioLose)); }
+
+// The level's music is still fading out when the result screen opens: it is ducked at once so
+// the two never add up past full scale, and after the jingle a quiet bed starts. Both tweens
+// target the music source, so any music started meanwhile (the lobby, the next level) cancels
+// the bed that was waiting.
+void SoundManager::PlayResultJingle(const ClipPtr& jingle) {
+  OneShot(jingle);
+  eng::AudioSource* music = bgMusic.Get();
+  if (!jingle || !music) return;
+  eng::DOTween::Kill(music);
+  eng::DOTween::To(
+      music, [music] { return music->volume(); }, [music](float v) { music->SetVolume(v); }, 0.0f,
+      kJingleDuckSeconds)
+      .OnComplete([music] { music->Stop(); });
+  ClipPtr bed = LibraryRandom(&SoundData::AudiosLobby, "AudiosLobby");
+  if (!bed) return;
+  eng::DOTween::Sequence().SetTarget(music).AppendInterval(jingle->length()).AppendCallback([this, bed] {
+    PlayMusic(bed, bgVol * kResultBedVolume);
+  });
+}
 
 // A second call restarts the fades rather than stacking a second pair on the same volumes.
 void SoundManager::PlayCoffinTheme(bool isPlaying, float delay) {

@@ -70,6 +70,11 @@ class SoundManager : public Singleton<SoundManager> {
   static constexpr const char* kEffectVolume = "FXVol";
   static constexpr const char* kDefaultMixer = "audio/GameMixer.json";
   static constexpr float kMusicFadeSeconds = 1.0f;
+  // The win and lose screens: the level's music gets out of the jingle's way this fast, and
+  // once the jingle has played a lobby tune carries on under the screen at this share of the
+  // music volume, so the screen is never silent.
+  static constexpr float kJingleDuckSeconds = 0.15f;
+  static constexpr float kResultBedVolume = 0.3f;
   static constexpr int64_t kCollisionVibrationMs = 20;
 
   void OnAwake() override;
@@ -172,7 +177,9 @@ class SoundManager : public Singleton<SoundManager> {
 
   void EnsureSources();
   eng::AudioSource* MakeSource(const char* name, bool loop, const char* group);
-  void PlayMusic(const ClipPtr& clip);
+  void PlayMusic(const ClipPtr& clip, float volume);
+  void PlayMusic(const ClipPtr& clip) { PlayMusic(clip, bgVol); }
+  void PlayResultJingle(const ClipPtr& jingle);
   void FadeOutMusic();
   void OneShot(const ClipPtr& clip);
   void OneShotWithTap(const ClipPtr& clip);

@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,7 @@ constexpr int kSupersample = 3;
 // The renderer keeps the game's portrait shape, so frames are portrait and the icon is their
 // middle square.
 constexpr float kPortrait = 16.0f / 9.0f;
+constexpr int kFirstOpaqueQueue = 2000, kLastOpaqueQueue = 2499;
 
 eng::Bounds BoundsOf(eng::GameObject* go) {
   bool any = false;
@@ -36,6 +38,15 @@ eng::Bounds BoundsOf(eng::GameObject* go) {
     any = true;
   }
   return b;
+}
+// The renderer orders opaque draws of one queue by address, which changes from run to run and
+// build to build; where two parts of a model meet at the same depth that order picks the
+// colour. A queue of its own for every part, in hierarchy order, fixes the order and the picture.
+void FixDrawOrder(eng::GameObject* model) {
+  int queue = kFirstOpaqueQueue;
+  for (eng::Renderer* r : model->GetComponentsInChildren<eng::Renderer>())
+    for (const std::shared_ptr<eng::Material>& m : r->materials())
+      if (m && !m->isTransparent()) m->SetRenderQueue(std::min(queue++, kLastOpaqueQueue));
 }
 }  // namespace
 
@@ -60,6 +71,7 @@ std::optional<Canvas> ModelIcons::Shoot(const std::string& path) {
   eng::RenderSettings::SetShadowColor({0, 0, 0, 0});  // icons float: no ground shadow
   eng::GameObject* model = eng::Instantiate(eng::LoadTemplate(path));
   if (!model) return std::nullopt;
+  FixDrawOrder(model);
   eng::World::Get().Frame(kFrameTime);
   const eng::Bounds b = BoundsOf(model);
   auto* camGo = eng::GameObject::Create("IconCamera");

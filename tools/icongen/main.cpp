@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ void RunWithFixedAddresses(char** argv) {
 }
 
 int main(int argc, char** argv) {
+  // llvmpipe's raster threads allocate beside ours: drawn on one thread, nothing of the run
+  // depends on their timing.
+  setenv("LP_NUM_THREADS", "0", 1);
   RunWithFixedAddresses(argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: stretchy-icongen <content dir>\n");

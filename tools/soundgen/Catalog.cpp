@@ -11,10 +11,13 @@ namespace {
 // Shared recipes
 // ===========================================================================================
 
+// The reward chime rings over the win jingle: a little lower than the other clips.
+constexpr float kRewardChimePeak = 0.7f;
+
 // Normalised, with the inaudible tail cut off (every clip but the loops, whose length is their
 // period, goes through here).
 Buffer Finish(Buffer b, float peak = 0.9f) {
-  Normalize(b, peak);
+  Normalize(b, peak * kMixHeadroom);
   TrimTail(b, 0.001f);
   FadeOut(b, 0.01f);
   return b;
@@ -22,7 +25,7 @@ Buffer Finish(Buffer b, float peak = 0.9f) {
 
 // Loops keep their exact length.
 Buffer FinishLoop(Buffer b, float peak) {
-  Normalize(b, peak);
+  Normalize(b, peak * kMixHeadroom);
   return b;
 }
 
@@ -671,7 +674,7 @@ std::vector<ClipRecipe> Build() {
     for (int i = 0; i < 12; ++i) Mix(b, PlayNote(Lead::Bell, 84.0f + r.Int(0, 12), 0.1f), i * 0.07f, 0.3f);
     return Finish(b);
   });
-  add("AudioReward", [](Rng&) { return Finish(Jingle(Lead::Bell, {83, 88}, 0.09f, 0.3f)); });
+  add("AudioReward", [](Rng&) { return Finish(Jingle(Lead::Bell, {83, 88}, 0.09f, 0.3f), kRewardChimePeak); });
   add("AudioSpinWheel", [](Rng& r) {  // the ratchet clicking slower and slower
     Buffer b;
     float t = 0, gap = 0.04f;

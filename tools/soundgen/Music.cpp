@@ -213,7 +213,7 @@ Buffer RenderSong(const Song& s, Rng& rng) {
   }
 
   FoldLoop(mix, length);
-  Normalize(mix, 0.85f);
+  Normalize(mix, 0.85f * kMixHeadroom);
   return mix;
 }
 

@@ -73,6 +73,9 @@ void FadeIn(Buffer& b, float seconds);
 void FadeOut(Buffer& b, float seconds);
 void Scale(Buffer& b, float gain);
 void Normalize(Buffer& b, float peak);
+// Every finished clip and song is mastered to this share of its recipe's peak, so the music and
+// one effect (or a jingle and a chime) sounding together never reach full scale in the mix.
+constexpr float kMixHeadroom = 0.55f;
 // Cuts the end where every sample stays below `threshold`.
 void TrimTail(Buffer& b, float threshold);
 float Peak(const Buffer& b);

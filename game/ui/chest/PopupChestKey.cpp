@@ -2,6 +2,7 @@
 
 #include "game/core/data/PlayerDataManager.h"
 #include "game/core/game/GameManager.h"
+#include "game/meta/DataTextureSkin.h"
 #include "game/services/AdManager.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiController.h"
@@ -41,7 +42,12 @@ void PopupChestKey::Show(bool _isShown, bool isHideMain) {
   if (ui && ui->UiMainLobby) ui->UiMainLobby->ActiveMainLobby();
 }
 
-std::shared_ptr<eng::Sprite> PopupChestKey::PrizeIcon(bool owned) const { return owned ? sprCoin : sprPrize; }
+std::shared_ptr<eng::Sprite> PopupChestKey::PrizeIcon(const ChestPrize& prize, bool owned) const {
+  if (owned) return sprCoin;
+  const DataTextureSkin* icons = DataTextureSkin::Get();
+  std::shared_ptr<eng::Sprite> icon = icons ? icons->GetIcon(prize.Type, prize.Id) : nullptr;
+  return icon ? icon : sprPrize;  // the authored sprite stands in for an item without an icon
+}
 
 void PopupChestKey::Init(const ChestPrize& prize) {
   UiSounds::Reward();
@@ -51,7 +57,7 @@ void PopupChestKey::Init(const ChestPrize& prize) {
   for (auto& key : listObjKeys)
     if (eng::GameObject* k = key.Get()) k->SetActive(true);
   if (eng::Image* icon = imgIconReward.Get())
-    if (auto sprite = PrizeIcon(PlayerDataManager::GetUnlockSkin(prize.Type, prize.Id))) icon->SetSprite(sprite);
+    if (auto sprite = PrizeIcon(prize, PlayerDataManager::GetUnlockSkin(prize.Type, prize.Id))) icon->SetSprite(sprite);
   for (auto& chest : listChest)
     if (ItemChest* c = chest.Get()) c->Init(this);
   SetLayoutKey();
@@ -74,7 +80,7 @@ void PopupChestKey::OpenChest(ItemChest& chest) {
   }
   UiSounds::Reward();
   ChestRoom::Opened opened = room.OpenChest(*wallet);
-  chest.ShowOpened(opened, PrizeIcon(opened.owned));
+  chest.ShowOpened(opened, PrizeIcon(room.reward(), opened.owned));
   SetLayoutKey();
 }
 

@@ -31,7 +31,8 @@ class PopupChestKey : public UICanvas {
   const ChestRoom& Room() const { return room; }
 
  private:
-  std::shared_ptr<eng::Sprite> PrizeIcon(bool owned) const;
+  // The item's own icon, or gold when it is owned (it pays its replacement gold then).
+  std::shared_ptr<eng::Sprite> PrizeIcon(const ChestPrize& prize, bool owned) const;
 
   std::vector<eng::Ref<eng::GameObject>> listObjKeys;
   std::vector<eng::Ref<ItemChest>> listChest;

@@ -3,6 +3,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/game/GameManager.h"
+#include "game/core/levelplay/LevelCamera.h"
 #include "game/core/levelplay/LevelManager.h"
 #include "game/meta/ArmSkinChanger.h"
 #include "game/ui/MetaSound.h"
@@ -53,8 +54,14 @@ void ShopCharacter::InitTabs() {
 void ShopCharacter::Show(bool isShown, bool isHideMain) {
   const bool opening = isShown && !IsShow();
   UICanvas::Show(isShown, isHideMain);
-  if (!IsShow()) return;
-  if (opening) HideLobby();
+  if (!IsShow()) {
+    previewFrame_.Restore();
+    return;
+  }
+  if (opening) {
+    HideLobby();
+    FramePreview();
+  }
   InitTabs();
   for (auto& [type, tab] : shopTabDictionary)  // what happened outside (rewards, trials) shows at once
     if (tab) ReloadLayout(type);
@@ -96,8 +103,18 @@ void ShopCharacter::HideLobby() {
   if (hidLobby_) lobby->Show(false, false);
 }
 
+// A preview arm of the shop's own needs no framing; the level's is wherever the level put it.
+void ShopCharacter::FramePreview() {
+  if (shopArmSkinChanger) return;
+  ArmSkinChanger* arm = LevelArm();
+  if (!arm) return;
+  eng::Transform* hand = arm->hatAnchor ? arm->hatAnchor.Get() : arm->transform();
+  previewFrame_.Frame(LevelCamera::MainCameraOfGame(), hand, previewAt);
+}
+
 void ShopCharacter::OnBackPressed() {
   UICanvas::OnBackPressed();
+  previewFrame_.Restore();
   if (hidLobby_) {
     hidLobby_ = false;
     GameManager* gm = GameManager::Instance();

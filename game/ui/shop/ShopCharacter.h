@@ -10,6 +10,7 @@
 #include "engine/serialize/Asset.h"
 #include "game/meta/DataShopSkin.h"
 #include "game/ui/UICanvas.h"
+#include "game/ui/shop/ShopPreviewFrame.h"
 
 class ArmSkinChanger;
 class ElementTabBottom;
@@ -19,7 +20,7 @@ class TabTopShopCharacter;
 class ShopCharacter : public UICanvas {
   ENG_REFLECT(ShopCharacter, UICanvas,
               FIELDS(listContents, listTabsTop, listObjTabBottom, shopArmSkinChanger, dataShopSkin, objNotEnoughtGold,
-                     noticeSeconds),
+                     noticeSeconds, previewAt),
               METHODS(DisableNotiNotEnoughtGold));
 
  public:
@@ -46,13 +47,18 @@ class ShopCharacter : public UICanvas {
   eng::Ref<eng::GameObject> objNotEnoughtGold;
   // The not-enough-gold notice goes away by itself after this.
   float noticeSeconds = 1.5f;
+  // Where the level arm's hand shows while the shop is open (viewport, in the window above the
+  // panel).
+  eng::Vector2 previewAt{0.5f, 0.8f};
 
  private:
   void InitTabs();
   void HideLobby();
+  void FramePreview();
   eng::Routine IEHideNotice();
 
   std::map<TypeEquipment, eng::Ref<ShopTab>> shopTabDictionary;
   bool started_ = false;
   bool hidLobby_ = false;
+  ShopPreviewFrame previewFrame_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Transform.h"
 #include "game/core/data/PlayerDataManager.h"
+#include "game/meta/DataTextureSkin.h"
 
 void RewardLuckyWheel::SetIcon(const std::shared_ptr<eng::Sprite>& sprite) {
   eng::Image* icon = iconReward.Get();
@@ -24,7 +25,9 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& d) {
     SetIcon(*kind == TypeEquipment::Hat ? sprCoinLuckyWheel : sprCoin);
     if (text) text->SetText(std::to_string(d.NumberCoinReplace));
   } else {
-    SetIcon(sprItem);
+    const DataTextureSkin* icons = DataTextureSkin::Get();
+    std::shared_ptr<eng::Sprite> item = icons ? icons->GetIcon(*kind, d.IdType) : nullptr;
+    SetIcon(item ? item : sprItem);
     if (text) text->gameObject()->SetActive(false);
   }
 }

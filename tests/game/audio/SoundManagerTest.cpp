@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "engine/tween/DOTween.h"
@@ -248,6 +252,73 @@ TEST_F(SoundManagerTest, NewMusicCancelsAFadeOut) {
   EXPECT_TRUE(sound->BgMusic()->isPlaying()) << "the cancelled fade-out never stops the new music";
   EXPECT_EQ(sound->BgMusic()->clip()->name(), "lobby");
   EXPECT_FLOAT_EQ(sound->BgMusic()->volume(), 1.0f);
+}
+
+// ===========================================================================================
+// The result screens: the jingle over the level's music, then a quiet bed
+// ===========================================================================================
+
+// Frames of game time with the mixer kept in step; the loudest sample mixed meanwhile.
+float StepAndPeak(eng::AudioMixerEngine& mixer, int frames, const std::function<void()>& step) {
+  const int perFrame = eng::AudioFormat::kSampleRate / 60;
+  std::vector<float> out(static_cast<size_t>(perFrame) * 2);
+  float peak = 0.0f;
+  for (int f = 0; f < frames; ++f) {
+    step();
+    mixer.MixInto(out.data(), perFrame);
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+  }
+  return peak;
+}
+
+// The real clips, as the game plays them: the level's music at full volume is told to fade as
+// the result screen opens with its jingle and, half a second later, the reward chime.
+TEST_F(SoundManagerTest, ResultJinglesStayBelowFullScaleThenAQuietBedPlays) {
+  mixer.SetHeard(true);  // as with a device open: file clips decode when played
+  struct Unheard {
+    eng::AudioMixerEngine& m;
+    ~Unheard() { m.SetHeard(false); }
+  } unheard{mixer};
+  for (int result : {1, 2}) {
+    SCOPED_TRACE(result == 1 ? "win" : "lose");
+    auto frame = [this] { Step(); };
+    sound->PlayFxSound(GameSound::BGM);
+    StepAndPeak(mixer, 90, frame);
+    ASSERT_FLOAT_EQ(sound->BgMusic()->volume(), 1.0f);
+    sound->StopSound(GameSound::BGM);
+    sound->PlayFxSound(static_cast<LevelResult>(result));
+    float peak = StepAndPeak(mixer, 30, frame);
+    sound->PlaySoundReward();
+    const auto& jingle = result == 1 ? Library().AudioWin : Library().AudioLose;
+    peak = std::max(peak, StepAndPeak(mixer, static_cast<int>(jingle->length() * 60.0f), frame));
+    EXPECT_LT(peak, 0.95f) << "nothing sounding together reaches full scale";
+
+    float bed = StepAndPeak(mixer, 90, frame);
+    ASSERT_TRUE(sound->BgMusic()->isPlaying()) << "the screen is not left silent";
+    const auto& lobby = Library().AudiosLobby;
+    EXPECT_NE(std::find(lobby.begin(), lobby.end(), sound->BgMusic()->clip()), lobby.end()) << "a lobby tune";
+    EXPECT_NEAR(sound->BgMusic()->volume(), SoundManager::kResultBedVolume, 1e-4f);
+    EXPECT_GT(bed, 0.02f);
+    EXPECT_LT(bed, 0.4f) << "a bed, not the full tune";
+    Quiet();
+  }
+}
+
+TEST_F(SoundManagerTest, MusicStartedDuringTheJingleCancelsTheBed) {
+  Library().AudioWin = Level(0.2f, 1.0f, "win");
+  Library().AudioBgs.assign(5, Level(0.5f, 3.0f, "game"));
+  sound->PlayFxSound(static_cast<LevelResult>(1));
+  Step(10);
+  sound->PlayFxSound(GameSound::BGM);  // retried before the jingle ended
+  Step(120);
+  EXPECT_EQ(sound->BgMusic()->clip()->name(), "game");
+  EXPECT_FLOAT_EQ(sound->BgMusic()->volume(), 1.0f);
+
+  PlayerDataManager::SetMusicSetting(false);
+  sound->SettingMusic(false);
+  sound->PlayFxSound(static_cast<LevelResult>(2));
+  Step(200);
+  EXPECT_NEAR(MixLevel(), 0.0f, 1e-6f) << "music off: no bed either";
 }
 
 TEST_F(SoundManagerTest, TugOfWarMusicIsTheFifthGameTrack) {

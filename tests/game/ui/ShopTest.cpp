@@ -2,6 +2,9 @@
 // unlocking by videos, equipping and taking off, what the level's arm wears, and the trial's
 // draw and offer.
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Transform.h"
+#include "game/core/levelplay/LevelCamera.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/meta/ArmSkinChanger.h"
 #include "game/meta/MetaGamePorts.h"
@@ -11,6 +14,7 @@
 #include "game/ui/shop/ItemSkinShop.h"
 #include "game/ui/shop/ShopCharacter.h"
 #include "game/ui/shop/ShopTab.h"
+#include "game/ui/shop/TabEquipmentCharacter.h"
 #include "game/ui/shop/TabTopShopCharacter.h"
 #include "game/ui/shop/UIGetFreeSkin.h"
 #include "tests/game/ui/MainSceneFixture.h"
@@ -147,6 +151,46 @@ TEST_F(Shop, RemovingTheWornSkinShowsSkinZeroAndTheTabsPageTheirItems) {
   EXPECT_EQ(PlayerDataManager::GetIdEquipSkin(TypeEquipment::Skin), -1);
   EXPECT_EQ(LevelArm()->TypeSkin(), 0);
   EXPECT_EQ(shop->Tab(TypeEquipment::Mask)->PageCount(), 1);
+}
+
+// The mask tab's page and cells are built in the scene: the tab pages what it finds, makes
+// nothing, and its cells sell as the made ones do.
+TEST_F(Shop, TheMaskTabUsesItsBuiltPage) {
+  Boot();
+  PlayerDataManager::SetGold(5000);
+  ShopCharacter* shop = Open();
+  shop->ActiveContentTab(2);
+  ShopTab* masks = shop->Tab(TypeEquipment::Mask);
+  ASSERT_NE(dynamic_cast<TabEquipmentCharacter*>(masks), nullptr);
+  ASSERT_EQ(masks->Items().size(), 6u);
+  EXPECT_EQ(masks->Items()[0]->gameObject()->name(), "Item_0") << "the scene's own cells, in order";
+  EXPECT_EQ(masks->transform()->Find("View/Pages")->childCount(), 1) << "no page made from the template";
+  EXPECT_EQ(masks->PageCount(), 1);
+  EXPECT_TRUE(shop->listObjTabBottom[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(shop->listObjTabBottom[1]->gameObject()->activeSelf());
+  ItemSkinShop* mask = Cell(shop, TypeEquipment::Mask, 0);
+  EXPECT_EQ(mask->typeEquipment, TypeEquipment::Mask);
+  EXPECT_EQ(mask->icon->sprite(), DataTextureSkin::Get()->GetIcon(TypeEquipment::Mask, mask->Data().idSkin));
+  ASSERT_TRUE(mask->Shows(B::UNLOCK_BY_COIN));
+  mask->OnClickBtnBehaviour(B::UNLOCK_BY_COIN);
+  EXPECT_TRUE(PlayerDataManager::GetUnlockSkin(TypeEquipment::Mask, mask->Data().idSkin));
+  EXPECT_TRUE(mask->Shows(B::REMOVE)) << "bought and worn";
+}
+
+// The level places its camera for play; the shop slides it until the arm's hand shows in the
+// window above the panel, and closing puts it back.
+TEST_F(Shop, TheArmsHandShowsAboveThePanelWhileTheShopIsOpen) {
+  Boot();
+  eng::Camera* camera = LevelCamera::MainCameraOfGame();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(LevelArm()->hatAnchor.Get(), nullptr);
+  const eng::Vector3 before = camera->transform()->position();
+  ShopCharacter* shop = Open();
+  const eng::Vector3 seen = camera->WorldToViewportPoint(LevelArm()->hatAnchor->position());
+  EXPECT_NEAR(seen.x, shop->previewAt.x, 1e-3f);
+  EXPECT_NEAR(seen.y, shop->previewAt.y, 1e-3f);
+  shop->OnBackPressed();
+  EXPECT_LT((camera->transform()->position() - before).magnitude(), 1e-5f) << "play's framing is back";
 }
 
 TEST_F(Shop, TheEquippedLookSurvivesARestart) {

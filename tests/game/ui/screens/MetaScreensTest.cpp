@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/meta/DataTextureSkin.h"
 #include "game/ui/chest/PopupChestKey.h"
 #include "game/ui/wheel/LuckyWheel.h"
 #include "tests/game/ui/screens/ScreenFixture.h"
@@ -19,6 +21,10 @@ TEST_F(MetaScreensTest, WheelSpinsFreeThenWaitsThirtyMinutesAcrossARestart) {
   ASSERT_NE(wheel, nullptr);
   wheel->Show(true, false);
   EXPECT_TRUE(Pressable(Child(wheel, "Panel/BtnFreeSpin"))) << "a fresh install spins for free";
+  const DataTextureSkin* icons = DataTextureSkin::Get();
+  EXPECT_EQ(Child(wheel, "Panel/Wheel/Slot1/Icon")->GetComponent<eng::Image>()->sprite(),
+            icons->GetIcon(TypeEquipment::Hat, 1))
+      << "an item slot shows the item";
   EXPECT_FALSE(Shown(Child(wheel, "Panel/FreeClock")));
   wheel->OnClickFreeSpin();
   EXPECT_TRUE(wheel->IsSpinning());
@@ -68,6 +74,8 @@ TEST_F(MetaScreensTest, ChestRoomVideoBringsThreeKeysAndThePrize) {
   auto* room = LoadScreen<PopupChestKey>("PopupChestKey");
   ASSERT_NE(room, nullptr);
   room->Show(true, false);
+  EXPECT_EQ(Child(room, "Panel/Prize/Icon")->GetComponent<eng::Image>()->sprite(), DataTextureSkin::Get()->GetIcon(TypeEquipment::Hat, 3))
+      << "the prize on offer is pictured";
   EXPECT_TRUE(Shown(Child(room, "Panel/BtnVideo"))) << "no keys yet: the video offers three";
   room->OnVideoRewarded();
   EXPECT_EQ(PlayerDataManager::GetKey(), 3);
@@ -76,6 +84,10 @@ TEST_F(MetaScreensTest, ChestRoomVideoBringsThreeKeysAndThePrize) {
   room->OpenChest(*first);
   EXPECT_TRUE(Shown(Child(room, "Panel/Chest0/Prize"))) << "after the video the first chest holds the prize";
   EXPECT_TRUE(PlayerDataManager::GetUnlockSkin(TypeEquipment::Hat, 3));
+  const auto& hatIcon = DataTextureSkin::Get()->GetIcon(TypeEquipment::Hat, 3);
+  ASSERT_NE(hatIcon, nullptr);
+  EXPECT_EQ(Child(room, "Panel/Chest0/Prize")->GetComponent<eng::Image>()->sprite(), hatIcon)
+      << "the opened prize shows the hat itself";
   room->OpenChest(*first);
   EXPECT_EQ(PlayerDataManager::GetKey(), 2) << "an opened chest costs nothing again";
   room->OpenChest(*Child(room, "Panel/Chest1")->GetComponent<ItemChest>());
