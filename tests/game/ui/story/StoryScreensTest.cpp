@@ -59,8 +59,8 @@ TEST_F(Story, AFreeChapterPlaysToTheCompletionScreenWhichOffersTheNextForAVideo)
   EXPECT_FALSE(Complete()->btnRetry->interactable()) << "the way home fades in first";
   Complete()->OnClickBtnRevive();
   LetAdRun();
-  ASSERT_TRUE(StepUntil([&] { return InStory("Level Bonus 1") && State() == GameState::IN_GAME && !Complete()->IsShow(); }, 400));
-  EXPECT_EQ(Game()->currStoryLevel, 0) << "with one bonus scene the next chapter plays it again";
+  ASSERT_TRUE(StepUntil([&] { return InStory("Level Bonus 2") && State() == GameState::IN_GAME && !Complete()->IsShow(); }, 400));
+  EXPECT_EQ(Game()->currStoryLevel, 1) << "the next chapter plays the next bonus scene";
   EXPECT_EQ(PlayerDataManager::GetCurrentLevelStory(), 0) << "a chapter bought with a video is not stored";
 }
 
@@ -81,7 +81,9 @@ TEST_F(Story, TheSkipOfferEndsAfterTenSecondsAndHomeGoesBackToTheMainTrack) {
   LetAdRun();
   ASSERT_TRUE(StepUntil([&] { return InLobby() && Game()->playModeType == PlayModeType::NORMAL; }, 400));
   EXPECT_FALSE(StoryScreen()->IsShow());
-  EXPECT_EQ(Game()->GetLevelManager()->gameObject()->scene()->name(), "Level 12");
+  // Display level 12 is the normal block's twelfth scene, whatever its name.
+  const std::string twelfth = eng::SceneManager::GetScenePathByBuildIndex(2 + 11);
+  EXPECT_EQ("scenes/" + Game()->GetLevelManager()->gameObject()->scene()->name() + ".json", twelfth);
 }
 
 TEST_F(Story, ALockedVideoChapterWhoseVideoGivesNothingStillClosesTheList) {
@@ -101,9 +103,9 @@ TEST_F(Story, EachChapterNamesTheBonusSceneItPlays) {
   ASSERT_EQ(data->levelIcons.size(), 12u);
   ASSERT_EQ(data->levelNames.size(), 12u);
   LevelConstraint c;
-  c.startIndexes = {2, 42};
-  // The block start comes from the main scene; the build list may hold fewer bonus scenes than
-  // the names (they arrive over time), so only names that are listed are checked.
+  // The bonus block starts at the first bonus scene, as the main scene's start indexes say; the
+  // build list may hold fewer bonus scenes than the names, so only listed names are checked.
+  c.startIndexes = {2, eng::SceneManager::GetBuildIndexByScenePath("scenes/Level Bonus 1.json")};
   for (size_t i = 0; i < data->levelNames.size(); ++i) {
     EXPECT_NE(data->levelIcons[i], nullptr);
     const std::string named = "scenes/" + data->levelNames[i] + ".json";
