@@ -84,7 +84,10 @@ bool Collider::CheckFinite(const Vector3& value, const char* field) const {
 }
 
 void Collider::GeometryChanged() {
-  if (world_) world_->RefreshCollider(this);
+  if (world_)
+    world_->RefreshCollider(this);
+  else
+    shape_.reset();  // a kept shape no longer fits; built afresh on the way back in
 }
 
 Vector3 Collider::ShapeScale() const {

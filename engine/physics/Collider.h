@@ -59,6 +59,9 @@ class Collider : public Behaviour {
   // Whether this collider may be part of a moving body as it is (concave meshes may not).
   virtual bool SupportsDynamic() const { return true; }
   virtual bool IsController() const { return false; }
+  // Whether a built shape stays right while the collider is out of the world (setters drop it
+  // when they change the geometry); a mesh may be edited behind the collider's back.
+  virtual bool ShapeReusable() const { return true; }
   // Geometry setters call this: the shape is rebuilt and the owner told.
   void GeometryChanged();
   // Refuses non-finite or non-positive values; logs what was kept.

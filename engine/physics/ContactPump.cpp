@@ -251,6 +251,7 @@ void ContactPump::Purge() {
 // ============================================================ delivery
 
 void ContactPump::Run(btDispatcher& dispatcher) {
+  scratch_.Settle();  // a callback is stepping the world: the report it holds keeps its points
   Purge();
   Gather(dispatcher);
   Diff();
@@ -264,6 +265,7 @@ void ContactPump::Run(btDispatcher& dispatcher) {
     Deliver(events_[i]);
   }
   --depth_;
+  if (depth_ == 0) scratch_.source_ = nullptr;  // the buffers move on with the next step
 }
 
 namespace {
@@ -375,30 +377,48 @@ void ContactPump::FillCollision(Collision& c, const Event& e, bool sideA) const 
   };
   Rigidbody* body = other->attachedRigidbody();
   GameObject* go = body ? body->gameObject() : other->gameObject();
-  c.gameObject_ = go;
-  c.collider_ = other;
-  c.rigidbody_ = body;
-  c.transform_ = go->transform();
-  c.relativeVelocity_ = velocityOf(other) - velocityOf(self);
-  c.impulse_ = Vector3::zero();
-  c.contactCount_ = 0;
-  if (e.kind == Kind::Exit) return;
+  Collision::State& s = c.s_;
+  s.gameObject = go;
+  s.collider = other;
+  s.rigidbody = body;
+  s.transform = go->transform();
+  s.relativeVelocity = velocityOf(other) - velocityOf(self);
+  s.impulse = Vector3::zero();
+  c.source_ = nullptr;
+  uint32_t points = 0;
+  if (e.kind != Kind::Exit)
+    for (uint32_t r = e.begin; r < e.end; ++r) points += records_[order_[r].index].count;
+  s.contactCount = static_cast<int>(std::min<uint32_t>(points, Collision::kMaxContacts));
+  if (points == 0) return;
+  c.self_ = self;
+  c.begin_ = e.begin;
+  c.end_ = e.end;
+  c.sideA_ = sideA;
+  c.source_ = this;
+  // A report delivered from a run inside a callback may outlive its buffers' contents.
+  if (depth_ != 1) c.Settle();
+}
+
+void ContactPump::FillPoints(const Collision& c) const {
+  Collision::State& s = c.s_;
+  const bool sideA = c.sideA_;
   const float sign = sideA ? 1.0f : -1.0f;
-  const Ref<Collider> selfRef(self), otherRef(other);
-  for (uint32_t r = e.begin; r < e.end; ++r) {
+  s.impulse = Vector3::zero();
+  int count = 0;
+  for (uint32_t r = c.begin_; r < c.end_; ++r) {
     const Record& rec = records_[order_[r].index];
     for (uint32_t k = rec.first; k < rec.first + rec.count; ++k) {
       const Point& p = points_[k];
       const Vector3 normal = p.normal * sign;
-      c.impulse_ += normal * p.impulse;
-      if (c.contactCount_ == Collision::kMaxContacts) continue;
-      ContactPoint& cp = c.contacts_[static_cast<size_t>(c.contactCount_++)];
+      s.impulse += normal * p.impulse;
+      if (count == Collision::kMaxContacts) continue;
+      ContactPoint& cp = s.contacts[static_cast<size_t>(count++)];
       cp.point = p.position;
       cp.normal = normal;
       cp.separation = p.separation;
       cp.impulse = p.impulse;
-      cp.thisCollider = selfRef;
-      cp.otherCollider = otherRef;
+      cp.thisCollider = c.self_;
+      cp.otherCollider = s.collider;
     }
   }
 }

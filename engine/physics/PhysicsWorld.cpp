@@ -206,13 +206,45 @@ Rigidbody* PhysicsWorld::FindOwner(Collider* c) const {
   return nullptr;
 }
 
+// The nearest body of an object being switched on whose own OnEnable has not come yet (its
+// collider came first). Joining it now spares the collider a trip through static geometry.
+Rigidbody* PhysicsWorld::FindPendingOwner(Collider* c) const {
+  for (Transform* t = c->transform(); t; t = t->parent())
+    for (auto& comp : t->gameObject()->components()) {
+      auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+      if (!rb || rb->IsDestroying()) continue;
+      if (rb->world_ == nullptr && rb->awakened() && rb->gameObject()->activeInHierarchy()) return rb;
+      return nullptr;  // the nearest body is registered (or elsewhere): the usual rules hold
+    }
+  return nullptr;
+}
+
+namespace {
+// Colliders on an object and its active children, without gathering them into a list.
+template <typename Fn>
+void ForEachActiveCollider(Transform* t, Fn& fn) {
+  for (auto& comp : t->gameObject()->components())
+    if (auto* c = dynamic_cast<Collider*>(comp.get())) fn(c);
+  for (Transform* child : t->children())
+    if (child->gameObject()->activeSelf()) ForEachActiveCollider(child, fn);
+}
+}  // namespace
+
 void PhysicsWorld::RegisterCollider(Collider* c) {
   if (c->world_ == this) return;
   c->world_ = this;
   ++c->epoch_;
   c->seenValid_ = false;
   colliders_.push_back(c);
-  Rigidbody* owner = c->IsController() ? nullptr : FindOwner(c);
+  if (c->IsController()) {
+    AddStatic(c);
+    return;
+  }
+  if (Rigidbody* pending = FindPendingOwner(c)) {
+    RegisterBody(pending);  // takes this collider in with its single rebuild
+    if (c->body_ == pending) return;
+  }
+  Rigidbody* owner = FindOwner(c);
   if (owner) {
     owner->AttachCollider(c);
     owner->Rebuild();
@@ -226,13 +258,16 @@ void PhysicsWorld::UnregisterCollider(Collider* c) {
   pump_->Forget(c);
   if (Rigidbody* rb = c->body_) {
     rb->DetachCollider(c);
-    rb->Rebuild();
+    // A body whose object is going inactive leaves right after; rebuilding it now is waste.
+    if (rb->gameObject()->activeInHierarchy() && !rb->IsDestroying()) rb->Rebuild();
   } else {
     RemoveOwnObject(c);
   }
   std::erase(colliders_, c);
   c->world_ = nullptr;
-  c->shape_.reset();
+  // The shape stays for the collider's return (a pooled object comes back many times); geometry
+  // changed meanwhile drops it.
+  if (!c->ShapeReusable()) c->shape_.reset();
 }
 
 void PhysicsWorld::RefreshCollider(Collider* c) {
@@ -240,6 +275,7 @@ void PhysicsWorld::RefreshCollider(Collider* c) {
   if (Rigidbody* rb = c->body_) {
     if (c->isTrigger()) {
       RemoveOwnObject(c);
+      c->shape_.reset();
       AddStatic(c);
       return;
     }
@@ -247,12 +283,14 @@ void PhysicsWorld::RefreshCollider(Collider* c) {
     return;
   }
   RemoveOwnObject(c);
+  c->shape_.reset();
   AddStatic(c);  // also the first time a shape becomes usable (a mesh arrives late)
 }
 
 // An own Bullet object: static geometry, a trigger (static or riding on a body) or a controller.
 void PhysicsWorld::AddStatic(Collider* c) {
-  if (!c->BuildShape()) return;
+  const bool keep = c->shape_ && c->ShapeReusable() && c->ShapeScale() == c->shapeScale_;
+  if (!keep && !c->BuildShape()) return;
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(c->shape_.get());
   object->setUserPointer(c);
@@ -296,8 +334,8 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
   bodies_.push_back(rb);
   ReportBodyCount(rb->gameObject()->scene());
   // Colliders already in the world whose nearest body is now this one move into it.
-  for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>()) {
-    if (c->world_ != this || c->body_ == rb || c->IsController() || FindOwner(c) != rb) continue;
+  auto adopt = [this, rb](Collider* c) {
+    if (c->world_ != this || c->body_ == rb || c->IsController() || FindOwner(c) != rb) return;
     if (Rigidbody* previous = c->body_) {
       previous->DetachCollider(c);
       previous->Rebuild();
@@ -305,7 +343,8 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
       RemoveOwnObject(c);
     }
     rb->AttachCollider(c);
-  }
+  };
+  ForEachActiveCollider(rb->transform(), adopt);
   rb->Rebuild();
 }
 
@@ -333,9 +372,8 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
   nestingDirty_ = true;
   // Its colliders go back to the nearest other body or become static, unless they are on their
   // way out too (their object is going inactive and their own OnDisable follows).
-  std::vector<Collider*> orphans = std::move(rb->colliders_);
-  rb->colliders_.clear();
-  for (Collider* c : orphans) {
+  // The list keeps its room for the body's return; the loop only adds to other bodies' lists.
+  for (Collider* c : rb->colliders_) {
     if (c->object_) RemoveOwnObject(c);
     c->body_ = nullptr;
     if (!c->gameObject()->activeInHierarchy() || c->IsDestroying()) continue;
@@ -346,6 +384,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
       AddStatic(c);
     }
   }
+  rb->colliders_.clear();
 }
 
 void PhysicsWorld::RegisterJoint(Joint* j) {

@@ -103,6 +103,7 @@ class PhysicsWorld final : public EngineSystem {
   void RemoveOwnObject(Collider* c);
   void WakeBodiesAround(const btCollisionObject& staticObject);
   Rigidbody* FindOwner(Collider* c) const;
+  Rigidbody* FindPendingOwner(Collider* c) const;
   void PlaceOwnObject(Collider* c, bool force);
   void PrepareStep(float dt);
   void FinishStep();
