@@ -77,6 +77,23 @@ class ReservedSolver : public btSequentialImpulseConstraintSolver {
     m_orderTmpConstraintPool.reserve(kContacts);
     m_orderFrictionConstraintPool.reserve(2 * kContacts);
   }
+
+ protected:
+  // Bullet sizes its index lists to each step's exact contact count, so a pile that keeps
+  // finding a few more contacts than ever before reallocates them step after step. They get
+  // twice the room the contact lists have (which grow by doubling) before each setup.
+  btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                        int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                        const btContactSolverInfo& info, btIDebugDraw* debugDraw) override {
+    auto atLeast = [](btAlignedObjectArray<int>& list, int room) {
+      if (list.capacity() < room) list.reserve(room);
+    };
+    // Two friction directions put two entries per contact in the contact order.
+    atLeast(m_orderTmpConstraintPool, 4 * m_tmpSolverContactConstraintPool.capacity());
+    atLeast(m_orderFrictionConstraintPool, 2 * m_tmpSolverContactFrictionConstraintPool.capacity());
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDraw);
+  }
 };
 
 struct PhysicsWorld::Bullet {
