@@ -37,6 +37,9 @@ class Collider : public Behaviour {
   void SetFriction(float friction);
   float bounciness() const { return material_.bounciness; }
   void SetBounciness(float bounciness);
+  // The default material combines with another default one as Bullet's own product does, so
+  // such pairs skip the per-contact material callback.
+  bool HasDefaultMaterial() const;
 
   // The body this collider is part of, or null for static geometry.
   Rigidbody* attachedRigidbody() const { return body_; }

@@ -76,28 +76,34 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
   auto header = [](const btPersistentManifold* m) {
     return reinterpret_cast<const char*>(m) + sizeof(btManifoldPoint) * MANIFOLD_CACHE_SIZE;
   };
-  auto fetch = [](const void* object, size_t bytes) {
-    const char* p = static_cast<const char*>(object);
-    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
-  };
+  // Only the lines the loop reads are asked for, each by a single hint: a point's positions,
+  // normal and distance, and its impulse; an object's shape, flags, activity and owner.
+  auto at = [](const void* object, size_t offset) { __builtin_prefetch(static_cast<const char*>(object) + offset); };
+  constexpr size_t kPointPose = 48, kPointImpulse = 132;  // btManifoldPoint
+  constexpr size_t kObjectShape = 200, kObjectOwner = 292;  // btCollisionObject
   for (int i = 0; i < std::min(kHeaderAhead, manifolds); ++i) __builtin_prefetch(header(all[i]));
   for (int i = 0; i < manifolds; ++i) {
     if (i + kHeaderAhead < manifolds) __builtin_prefetch(header(all[i + kHeaderAhead]));
     if (i + kPointsAhead < manifolds) {
       const btPersistentManifold* ahead = all[i + kPointsAhead];
-      if (const int count = ahead->getNumContacts(); count > 0) {
-        fetch(&ahead->getContactPoint(0), sizeof(btManifoldPoint) * static_cast<size_t>(count));
-        fetch(ahead->getBody0(), sizeof(btCollisionObject));
-        fetch(ahead->getBody1(), sizeof(btCollisionObject));
+      const int count = ahead->getNumContacts();
+      for (int k = 0; k < count; ++k) {
+        at(&ahead->getContactPoint(k), kPointPose);
+        at(&ahead->getContactPoint(k), kPointImpulse);
       }
+      if (count > 0)
+        for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
+          at(o, kObjectShape);
+          at(o, kObjectOwner);
+        }
     }
     if (i + kOwnersAhead < manifolds) {
       const btPersistentManifold* ahead = all[i + kOwnersAhead];
       if (ahead->getNumContacts() > 0)
         for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
-          fetch(o->getCollisionShape(), 64);
-          if (o->getUserIndex() == bt::kBodyTag) fetch(o->getUserPointer(), 128);  // the Rigidbody
-          if (o->getUserIndex() == bt::kColliderTag) fetch(o->getUserPointer(), 128);  // the Collider
+          at(o->getCollisionShape(), 0);
+          at(o->getUserPointer(), 0);  // the Rigidbody or the Collider: their hot fields lead
+          at(o->getUserPointer(), 64);
         }
     }
     const btPersistentManifold* m = all[i];

@@ -287,6 +287,22 @@ void PhysicsWorld::UnregisterCollider(Collider* c) {
   if (!c->ShapeReusable()) c->shape_.reset();
 }
 
+void PhysicsWorld::ApplyMaterialMode(btCollisionObject& object, bool custom) {
+  // Two default materials average to 0.6 friction and no bounce; Bullet multiplies the two
+  // objects' values, and sqrt(0.6f) squared is exactly 0.6f.
+  static const float kRootFriction = std::sqrt(PhysicMaterial{}.dynamicFriction);
+  object.setFriction(kRootFriction);
+  object.setRestitution(0.0f);
+  const int flags = object.getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  object.setCollisionFlags(custom ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : flags);
+}
+
+void PhysicsWorld::MaterialChanged(Collider* c) {
+  if (c->world_ != this) return;
+  if (c->object_) ApplyMaterialMode(*c->object_, !c->HasDefaultMaterial());
+  if (Rigidbody* rb = c->body_; rb && !c->isTrigger()) rb->ApplyMaterialMode();
+}
+
 void PhysicsWorld::RefreshCollider(Collider* c) {
   if (c->world_ != this) return;
   if (Rigidbody* rb = c->body_) {
@@ -313,10 +329,10 @@ void PhysicsWorld::AddStatic(Collider* c) {
   object->setUserPointer(c);
   object->setUserIndex(bt::kColliderTag);
   const bool moving = c->body_ || c->IsController();
-  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-  flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object->setCollisionFlags(flags);
+  ApplyMaterialMode(*object, !c->HasDefaultMaterial());
   c->object_ = std::move(object);
   Vector3 p;
   Quaternion q;

@@ -39,7 +39,7 @@ Rigidbody::Rigidbody() {
   body_ = std::make_unique<btRigidBody>(info);
   body_->setUserPointer(this);
   body_->setUserIndex(bt::kBodyTag);
-  body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  PhysicsWorld::ApplyMaterialMode(*body_, false);
 }
 
 Rigidbody::~Rigidbody() {
@@ -184,6 +184,7 @@ void Rigidbody::Rebuild(Collider* reshape) {
     inertia.setValue(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);  // a solid ball of radius 0.5
   }
   if (!sameChildren) compound_->recalculateLocalAabb();  // removed children had widened it
+  ApplyMaterialMode();
   inertia_ = bt::FromBt(inertia);
   body_->setCollisionShape(shape);
   ApplyMassProperties();
@@ -218,6 +219,12 @@ void Rigidbody::ApplyMassProperties() {
   }
   body_->setCollisionFlags(flags);
   body_->updateInertiaTensor();
+}
+
+void Rigidbody::ApplyMaterialMode() {
+  bool custom = false;
+  for (const Collider* c : colliders_) custom = custom || (!c->isTrigger() && !c->HasDefaultMaterial());
+  PhysicsWorld::ApplyMaterialMode(*body_, custom);
 }
 
 void Rigidbody::ApplyGravity() {
