@@ -47,7 +47,8 @@ uint64_t PairKey(const Collider* a, const Collider* b) {
 
 // ============================================================ gathering
 
-void ContactPump::Gather(btDispatcher& dispatcher) {
+// Flattened, as is Diff: the per-manifold and per-pair helpers and list appends inline.
+[[gnu::flatten]] void ContactPump::Gather(btDispatcher& dispatcher) {
   auto hasBody = [](const Collider* c) { return c->body_ != nullptr || c->IsController(); };
   auto hasDynamicBody = [](const Collider* c) { return c->body_ != nullptr && !c->body_->isKinematic(); };
   // A body's own Bullet object says whether it is awake; a trigger riding on a body asks the body.
@@ -210,7 +211,7 @@ void ContactPump::RadixSort() {
   }
 }
 
-void ContactPump::Diff() {
+[[gnu::flatten]] void ContactPump::Diff() {
   next_.clear();
   events_.clear();
   size_t i = 0, j = 0;
