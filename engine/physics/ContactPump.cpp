@@ -323,7 +323,8 @@ void ContactPump::ForEachReceiver(Collider* c, Fn&& fn) {
     rb->scripts_.ForEach(rb->gameObject(), [&](MonoBehaviour* mb) { Guarded([&] { fn(mb); }); });
 }
 
-void ContactPump::Deliver(const Event& e) {
+// Flattened: a report runs through here a few thousand times a step.
+[[gnu::flatten]] void ContactPump::Deliver(const Event& e) {
   if (!StillValid(e.pair)) return;
   if (e.pair.trigger) {
     DeliverTrigger(e.kind, e.pair.a, e.pair.b);
