@@ -275,8 +275,9 @@ void PhysicsWorld::UnregisterCollider(Collider* c) {
   pump_->Forget(c);
   if (Rigidbody* rb = c->body_) {
     rb->DetachCollider(c);
-    // A body whose object is going inactive leaves right after; rebuilding it now is waste.
-    if (rb->gameObject()->activeInHierarchy() && !rb->IsDestroying()) rb->Rebuild();
+    // A body whose object is going inactive leaves in the same pass, before any step: a
+    // rebuild now is waste. Any other body (even one being destroyed) must drop the shape.
+    if (rb->gameObject()->activeInHierarchy()) rb->Rebuild();
   } else {
     RemoveOwnObject(c);
   }
