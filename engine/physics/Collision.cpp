@@ -25,7 +25,11 @@ Collision& Collision::operator=(const Collision& other) {
 GameObject* Collision::gameObject() const { return s_.gameObject.Get(); }
 Collider* Collision::collider() const { return s_.collider.Get(); }
 Rigidbody* Collision::rigidbody() const { return s_.rigidbody.Get(); }
-Transform* Collision::transform() const { return s_.transform.Get(); }
+// The object's own transform: it lives and dies with the object, so no reference of its own.
+Transform* Collision::transform() const {
+  GameObject* go = s_.gameObject.Get();
+  return go ? go->transform() : nullptr;
+}
 
 const ContactPoint& Collision::GetContact(int index) const {
   ENG_ASSERT(index >= 0 && index < s_.contactCount, "Collision::GetContact index out of range; check contactCount()");

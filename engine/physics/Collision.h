@@ -58,7 +58,6 @@ class Collision {
     Ref<GameObject> gameObject;
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody;
-    Ref<Transform> transform;
     Vector3 impulse;
     Vector3 relativeVelocity;
     std::array<ContactPoint, kMaxContacts> contacts{};

@@ -284,8 +284,8 @@ void FetchLines(const void* object, size_t bytes) {
 }
 
 // The parts of our objects a report reads: a collider's fields up to its script list, a
-// body's per-step fields (both lead their classes), a transform's handle.
-constexpr size_t kColliderHot = 136, kBodyHot = 160, kTransformHot = 64;
+// body's per-step fields (both lead their classes).
+constexpr size_t kColliderHot = 136, kBodyHot = 160;
 }  // namespace
 
 void ContactPump::FetchColliders(const Pair& p) {
@@ -305,7 +305,6 @@ void ContactPump::FetchScripts(const Pair& p) {
   for (const Collider* c : {p.a, p.b}) {
     c->scripts_.PrefetchScripts();
     const GameObject* go = c->gameObject();
-    FetchLines(go->transform(), kTransformHot);
     if (!go->components().empty()) __builtin_prefetch(go->components().data());
     if (const Rigidbody* rb = c->body_) __builtin_prefetch(rb->gameObject());
   }
@@ -389,7 +388,6 @@ void ContactPump::FillCollision(Collision& c, const Event& e, bool sideA) const 
   s.gameObject = go;
   s.collider = other;
   s.rigidbody = body;
-  s.transform = go->transform();
   s.relativeVelocity = velocityOf(other) - velocityOf(self);
   s.impulse = Vector3::zero();
   c.source_ = nullptr;
