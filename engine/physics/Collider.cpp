@@ -54,6 +54,13 @@ void Collider::SetMaterial(const PhysicMaterial& material) {
   clampField(m.bounciness, "bounciness");
   if (m.bounciness > 1.0f) m.bounciness = 1.0f;
   material_ = m;
+  if (world_) world_->MaterialChanged(this);
+}
+
+bool Collider::HasDefaultMaterial() const {
+  static const PhysicMaterial standard;
+  return material_.dynamicFriction == standard.dynamicFriction && material_.bounciness == standard.bounciness &&
+         material_.frictionCombine == standard.frictionCombine && material_.bounceCombine == standard.bounceCombine;
 }
 
 void Collider::SetFriction(float friction) {
@@ -84,7 +91,10 @@ bool Collider::CheckFinite(const Vector3& value, const char* field) const {
 }
 
 void Collider::GeometryChanged() {
-  if (world_) world_->RefreshCollider(this);
+  if (world_)
+    world_->RefreshCollider(this);
+  else
+    shape_.reset();  // a kept shape no longer fits; built afresh on the way back in
 }
 
 Vector3 Collider::ShapeScale() const {

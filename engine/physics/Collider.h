@@ -37,6 +37,9 @@ class Collider : public Behaviour {
   void SetFriction(float friction);
   float bounciness() const { return material_.bounciness; }
   void SetBounciness(float bounciness);
+  // The default material combines with another default one as Bullet's own product does, so
+  // such pairs skip the per-contact material callback.
+  bool HasDefaultMaterial() const;
 
   // The body this collider is part of, or null for static geometry.
   Rigidbody* attachedRigidbody() const { return body_; }
@@ -59,6 +62,9 @@ class Collider : public Behaviour {
   // Whether this collider may be part of a moving body as it is (concave meshes may not).
   virtual bool SupportsDynamic() const { return true; }
   virtual bool IsController() const { return false; }
+  // Whether a built shape stays right while the collider is out of the world (setters drop it
+  // when they change the geometry); a mesh may be edited behind the collider's back.
+  virtual bool ShapeReusable() const { return true; }
   // Geometry setters call this: the shape is rebuilt and the owner told.
   void GeometryChanged();
   // Refuses non-finite or non-positive values; logs what was kept.

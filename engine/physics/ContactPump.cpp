@@ -47,7 +47,8 @@ uint64_t PairKey(const Collider* a, const Collider* b) {
 
 // ============================================================ gathering
 
-void ContactPump::Gather(btDispatcher& dispatcher) {
+// Flattened, as is Diff: the per-manifold and per-pair helpers and list appends inline.
+[[gnu::flatten]] void ContactPump::Gather(btDispatcher& dispatcher) {
   auto hasBody = [](const Collider* c) { return c->body_ != nullptr || c->IsController(); };
   auto hasDynamicBody = [](const Collider* c) { return c->body_ != nullptr && !c->body_->isKinematic(); };
   // A body's own Bullet object says whether it is awake; a trigger riding on a body asks the body.
@@ -76,28 +77,34 @@ void ContactPump::Gather(btDispatcher& dispatcher) {
   auto header = [](const btPersistentManifold* m) {
     return reinterpret_cast<const char*>(m) + sizeof(btManifoldPoint) * MANIFOLD_CACHE_SIZE;
   };
-  auto fetch = [](const void* object, size_t bytes) {
-    const char* p = static_cast<const char*>(object);
-    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
-  };
+  // Only the lines the loop reads are asked for, each by a single hint: a point's positions,
+  // normal and distance, and its impulse; an object's shape, flags, activity and owner.
+  auto at = [](const void* object, size_t offset) { __builtin_prefetch(static_cast<const char*>(object) + offset); };
+  constexpr size_t kPointPose = 48, kPointImpulse = 132;  // btManifoldPoint
+  constexpr size_t kObjectShape = 200, kObjectOwner = 292;  // btCollisionObject
   for (int i = 0; i < std::min(kHeaderAhead, manifolds); ++i) __builtin_prefetch(header(all[i]));
   for (int i = 0; i < manifolds; ++i) {
     if (i + kHeaderAhead < manifolds) __builtin_prefetch(header(all[i + kHeaderAhead]));
     if (i + kPointsAhead < manifolds) {
       const btPersistentManifold* ahead = all[i + kPointsAhead];
-      if (const int count = ahead->getNumContacts(); count > 0) {
-        fetch(&ahead->getContactPoint(0), sizeof(btManifoldPoint) * static_cast<size_t>(count));
-        fetch(ahead->getBody0(), sizeof(btCollisionObject));
-        fetch(ahead->getBody1(), sizeof(btCollisionObject));
+      const int count = ahead->getNumContacts();
+      for (int k = 0; k < count; ++k) {
+        at(&ahead->getContactPoint(k), kPointPose);
+        at(&ahead->getContactPoint(k), kPointImpulse);
       }
+      if (count > 0)
+        for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
+          at(o, kObjectShape);
+          at(o, kObjectOwner);
+        }
     }
     if (i + kOwnersAhead < manifolds) {
       const btPersistentManifold* ahead = all[i + kOwnersAhead];
       if (ahead->getNumContacts() > 0)
         for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
-          fetch(o->getCollisionShape(), 64);
-          if (o->getUserIndex() == bt::kBodyTag) fetch(o->getUserPointer(), 128);  // the Rigidbody
-          if (o->getUserIndex() == bt::kColliderTag) fetch(o->getUserPointer(), 128);  // the Collider
+          at(o->getCollisionShape(), 0);
+          at(o->getUserPointer(), 0);  // the Rigidbody or the Collider: their hot fields lead
+          at(o->getUserPointer(), 64);
         }
     }
     const btPersistentManifold* m = all[i];
@@ -204,7 +211,7 @@ void ContactPump::RadixSort() {
   }
 }
 
-void ContactPump::Diff() {
+[[gnu::flatten]] void ContactPump::Diff() {
   next_.clear();
   events_.clear();
   size_t i = 0, j = 0;
@@ -251,6 +258,7 @@ void ContactPump::Purge() {
 // ============================================================ delivery
 
 void ContactPump::Run(btDispatcher& dispatcher) {
+  scratch_.Settle();  // a callback is stepping the world: the report it holds keeps its points
   Purge();
   Gather(dispatcher);
   Diff();
@@ -264,6 +272,7 @@ void ContactPump::Run(btDispatcher& dispatcher) {
     Deliver(events_[i]);
   }
   --depth_;
+  if (depth_ == 0) scratch_.source_ = nullptr;  // the buffers move on with the next step
 }
 
 namespace {
@@ -275,8 +284,8 @@ void FetchLines(const void* object, size_t bytes) {
 }
 
 // The parts of our objects a report reads: a collider's fields up to its script list, a
-// body's per-step fields (both lead their classes), a transform's handle.
-constexpr size_t kColliderHot = 136, kBodyHot = 160, kTransformHot = 64;
+// body's per-step fields (both lead their classes).
+constexpr size_t kColliderHot = 136, kBodyHot = 160;
 }  // namespace
 
 void ContactPump::FetchColliders(const Pair& p) {
@@ -296,7 +305,6 @@ void ContactPump::FetchScripts(const Pair& p) {
   for (const Collider* c : {p.a, p.b}) {
     c->scripts_.PrefetchScripts();
     const GameObject* go = c->gameObject();
-    FetchLines(go->transform(), kTransformHot);
     if (!go->components().empty()) __builtin_prefetch(go->components().data());
     if (const Rigidbody* rb = c->body_) __builtin_prefetch(rb->gameObject());
   }
@@ -314,7 +322,8 @@ void ContactPump::ForEachReceiver(Collider* c, Fn&& fn) {
     rb->scripts_.ForEach(rb->gameObject(), [&](MonoBehaviour* mb) { Guarded([&] { fn(mb); }); });
 }
 
-void ContactPump::Deliver(const Event& e) {
+// Flattened: a report runs through here a few thousand times a step.
+[[gnu::flatten]] void ContactPump::Deliver(const Event& e) {
   if (!StillValid(e.pair)) return;
   if (e.pair.trigger) {
     DeliverTrigger(e.kind, e.pair.a, e.pair.b);
@@ -375,30 +384,47 @@ void ContactPump::FillCollision(Collision& c, const Event& e, bool sideA) const 
   };
   Rigidbody* body = other->attachedRigidbody();
   GameObject* go = body ? body->gameObject() : other->gameObject();
-  c.gameObject_ = go;
-  c.collider_ = other;
-  c.rigidbody_ = body;
-  c.transform_ = go->transform();
-  c.relativeVelocity_ = velocityOf(other) - velocityOf(self);
-  c.impulse_ = Vector3::zero();
-  c.contactCount_ = 0;
-  if (e.kind == Kind::Exit) return;
+  Collision::State& s = c.s_;
+  s.gameObject = go;
+  s.collider = other;
+  s.rigidbody = body;
+  s.relativeVelocity = velocityOf(other) - velocityOf(self);
+  s.impulse = Vector3::zero();
+  c.source_ = nullptr;
+  uint32_t points = 0;
+  if (e.kind != Kind::Exit)
+    for (uint32_t r = e.begin; r < e.end; ++r) points += records_[order_[r].index].count;
+  s.contactCount = static_cast<int>(std::min<uint32_t>(points, Collision::kMaxContacts));
+  if (points == 0) return;
+  c.self_ = self;
+  c.begin_ = e.begin;
+  c.end_ = e.end;
+  c.sideA_ = sideA;
+  c.source_ = this;
+  // A report delivered from a run inside a callback may outlive its buffers' contents.
+  if (depth_ != 1) c.Settle();
+}
+
+void ContactPump::FillPoints(const Collision& c) const {
+  Collision::State& s = c.s_;
+  const bool sideA = c.sideA_;
   const float sign = sideA ? 1.0f : -1.0f;
-  const Ref<Collider> selfRef(self), otherRef(other);
-  for (uint32_t r = e.begin; r < e.end; ++r) {
+  s.impulse = Vector3::zero();
+  int count = 0;
+  for (uint32_t r = c.begin_; r < c.end_; ++r) {
     const Record& rec = records_[order_[r].index];
     for (uint32_t k = rec.first; k < rec.first + rec.count; ++k) {
       const Point& p = points_[k];
       const Vector3 normal = p.normal * sign;
-      c.impulse_ += normal * p.impulse;
-      if (c.contactCount_ == Collision::kMaxContacts) continue;
-      ContactPoint& cp = c.contacts_[static_cast<size_t>(c.contactCount_++)];
+      s.impulse += normal * p.impulse;
+      if (count == Collision::kMaxContacts) continue;
+      ContactPoint& cp = s.contacts[static_cast<size_t>(count++)];
       cp.point = p.position;
       cp.normal = normal;
       cp.separation = p.separation;
       cp.impulse = p.impulse;
-      cp.thisCollider = selfRef;
-      cp.otherCollider = otherRef;
+      cp.thisCollider = c.self_;
+      cp.otherCollider = s.collider;
     }
   }
 }

@@ -88,6 +88,9 @@ class ContactPump {
   void DeliverCollision(Kind kind, const Event& e, bool sideA);
   void DeliverCollision(Kind kind, const Event& e, bool sideA, Collision& collision);
   void FillCollision(Collision& c, const Event& e, bool sideA) const;
+  // The points and impulse of a report, when first asked for (Collision calls it).
+  friend class Collision;
+  void FillPoints(const Collision& c) const;
   template <typename Fn> void ForEachReceiver(Collider* c, Fn&& fn);
 
   PhysicsWorld& world_;

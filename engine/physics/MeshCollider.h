@@ -35,6 +35,7 @@ class MeshCollider : public Collider {
   Vector3 localCenter() const override { return Vector3::zero(); }
   float Volume(const Vector3& scale) const override;
   bool SupportsDynamic() const override { return convex_; }
+  bool ShapeReusable() const override { return false; }
 
  private:
   std::unique_ptr<btCollisionShape> CreateHull(const Vector3& scale) const;

@@ -77,6 +77,23 @@ class ReservedSolver : public btSequentialImpulseConstraintSolver {
     m_orderTmpConstraintPool.reserve(kContacts);
     m_orderFrictionConstraintPool.reserve(2 * kContacts);
   }
+
+ protected:
+  // Bullet sizes its index lists to each step's exact contact count, so a pile that keeps
+  // finding a few more contacts than ever before reallocates them step after step. They get
+  // twice the room the contact lists have (which grow by doubling) before each setup.
+  btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                        int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                        const btContactSolverInfo& info, btIDebugDraw* debugDraw) override {
+    auto atLeast = [](btAlignedObjectArray<int>& list, int room) {
+      if (list.capacity() < room) list.reserve(room);
+    };
+    // Two friction directions put two entries per contact in the contact order.
+    atLeast(m_orderTmpConstraintPool, 4 * m_tmpSolverContactConstraintPool.capacity());
+    atLeast(m_orderFrictionConstraintPool, 2 * m_tmpSolverContactFrictionConstraintPool.capacity());
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDraw);
+  }
 };
 
 struct PhysicsWorld::Bullet {
@@ -206,13 +223,45 @@ Rigidbody* PhysicsWorld::FindOwner(Collider* c) const {
   return nullptr;
 }
 
+// The nearest body of an object being switched on whose own OnEnable has not come yet (its
+// collider came first). Joining it now spares the collider a trip through static geometry.
+Rigidbody* PhysicsWorld::FindPendingOwner(Collider* c) const {
+  for (Transform* t = c->transform(); t; t = t->parent())
+    for (auto& comp : t->gameObject()->components()) {
+      auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+      if (!rb || rb->IsDestroying()) continue;
+      if (rb->world_ == nullptr && rb->awakened() && rb->gameObject()->activeInHierarchy()) return rb;
+      return nullptr;  // the nearest body is registered (or elsewhere): the usual rules hold
+    }
+  return nullptr;
+}
+
+namespace {
+// Colliders on an object and its active children, without gathering them into a list.
+template <typename Fn>
+void ForEachActiveCollider(Transform* t, Fn& fn) {
+  for (auto& comp : t->gameObject()->components())
+    if (auto* c = dynamic_cast<Collider*>(comp.get())) fn(c);
+  for (Transform* child : t->children())
+    if (child->gameObject()->activeSelf()) ForEachActiveCollider(child, fn);
+}
+}  // namespace
+
 void PhysicsWorld::RegisterCollider(Collider* c) {
   if (c->world_ == this) return;
   c->world_ = this;
   ++c->epoch_;
   c->seenValid_ = false;
   colliders_.push_back(c);
-  Rigidbody* owner = c->IsController() ? nullptr : FindOwner(c);
+  if (c->IsController()) {
+    AddStatic(c);
+    return;
+  }
+  if (Rigidbody* pending = FindPendingOwner(c)) {
+    RegisterBody(pending);  // takes this collider in with its single rebuild
+    if (c->body_ == pending) return;
+  }
+  Rigidbody* owner = FindOwner(c);
   if (owner) {
     owner->AttachCollider(c);
     owner->Rebuild();
@@ -226,13 +275,33 @@ void PhysicsWorld::UnregisterCollider(Collider* c) {
   pump_->Forget(c);
   if (Rigidbody* rb = c->body_) {
     rb->DetachCollider(c);
-    rb->Rebuild();
+    // A body whose object is going inactive leaves in the same pass, before any step: a
+    // rebuild now is waste. Any other body (even one being destroyed) must drop the shape.
+    if (rb->gameObject()->activeInHierarchy()) rb->Rebuild();
   } else {
     RemoveOwnObject(c);
   }
   std::erase(colliders_, c);
   c->world_ = nullptr;
-  c->shape_.reset();
+  // The shape stays for the collider's return (a pooled object comes back many times); geometry
+  // changed meanwhile drops it.
+  if (!c->ShapeReusable()) c->shape_.reset();
+}
+
+void PhysicsWorld::ApplyMaterialMode(btCollisionObject& object, bool custom) {
+  // Two default materials average to 0.6 friction and no bounce; Bullet multiplies the two
+  // objects' values, and sqrt(0.6f) squared is exactly 0.6f.
+  static const float kRootFriction = std::sqrt(PhysicMaterial{}.dynamicFriction);
+  object.setFriction(kRootFriction);
+  object.setRestitution(0.0f);
+  const int flags = object.getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+  object.setCollisionFlags(custom ? flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : flags);
+}
+
+void PhysicsWorld::MaterialChanged(Collider* c) {
+  if (c->world_ != this) return;
+  if (c->object_) ApplyMaterialMode(*c->object_, !c->HasDefaultMaterial());
+  if (Rigidbody* rb = c->body_; rb && !c->isTrigger()) rb->ApplyMaterialMode();
 }
 
 void PhysicsWorld::RefreshCollider(Collider* c) {
@@ -240,6 +309,7 @@ void PhysicsWorld::RefreshCollider(Collider* c) {
   if (Rigidbody* rb = c->body_) {
     if (c->isTrigger()) {
       RemoveOwnObject(c);
+      c->shape_.reset();
       AddStatic(c);
       return;
     }
@@ -247,21 +317,23 @@ void PhysicsWorld::RefreshCollider(Collider* c) {
     return;
   }
   RemoveOwnObject(c);
+  c->shape_.reset();
   AddStatic(c);  // also the first time a shape becomes usable (a mesh arrives late)
 }
 
 // An own Bullet object: static geometry, a trigger (static or riding on a body) or a controller.
 void PhysicsWorld::AddStatic(Collider* c) {
-  if (!c->BuildShape()) return;
+  const bool keep = c->shape_ && c->ShapeReusable() && c->ShapeScale() == c->shapeScale_;
+  if (!keep && !c->BuildShape()) return;
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(c->shape_.get());
   object->setUserPointer(c);
   object->setUserIndex(bt::kColliderTag);
   const bool moving = c->body_ || c->IsController();
-  int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-  flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object->setCollisionFlags(flags);
+  ApplyMaterialMode(*object, !c->HasDefaultMaterial());
   c->object_ = std::move(object);
   Vector3 p;
   Quaternion q;
@@ -296,8 +368,8 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
   bodies_.push_back(rb);
   ReportBodyCount(rb->gameObject()->scene());
   // Colliders already in the world whose nearest body is now this one move into it.
-  for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>()) {
-    if (c->world_ != this || c->body_ == rb || c->IsController() || FindOwner(c) != rb) continue;
+  auto adopt = [this, rb](Collider* c) {
+    if (c->world_ != this || c->body_ == rb || c->IsController() || FindOwner(c) != rb) return;
     if (Rigidbody* previous = c->body_) {
       previous->DetachCollider(c);
       previous->Rebuild();
@@ -305,7 +377,8 @@ void PhysicsWorld::RegisterBody(Rigidbody* rb) {
       RemoveOwnObject(c);
     }
     rb->AttachCollider(c);
-  }
+  };
+  ForEachActiveCollider(rb->transform(), adopt);
   rb->Rebuild();
 }
 
@@ -333,9 +406,8 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
   nestingDirty_ = true;
   // Its colliders go back to the nearest other body or become static, unless they are on their
   // way out too (their object is going inactive and their own OnDisable follows).
-  std::vector<Collider*> orphans = std::move(rb->colliders_);
-  rb->colliders_.clear();
-  for (Collider* c : orphans) {
+  // The list keeps its room for the body's return; the loop only adds to other bodies' lists.
+  for (Collider* c : rb->colliders_) {
     if (c->object_) RemoveOwnObject(c);
     c->body_ = nullptr;
     if (!c->gameObject()->activeInHierarchy() || c->IsDestroying()) continue;
@@ -346,6 +418,7 @@ void PhysicsWorld::UnregisterBody(Rigidbody* rb) {
       AddStatic(c);
     }
   }
+  rb->colliders_.clear();
 }
 
 void PhysicsWorld::RegisterJoint(Joint* j) {

@@ -82,6 +82,11 @@ class PhysicsWorld final : public EngineSystem {
   void UnregisterCollider(Collider* collider);
   // The collider's shape or trigger flag changed: it re-joins its owner.
   void RefreshCollider(Collider* collider);
+  // The collider's material changed: its Bullet object asks for the material callback or not.
+  void MaterialChanged(Collider* collider);
+  // Sets a Bullet object's own friction and bounce to the default material's and asks for the
+  // material callback when `custom`.
+  static void ApplyMaterialMode(btCollisionObject& object, bool custom);
   void RegisterJoint(Joint* joint);
   void UnregisterJoint(Joint* joint);
   // The body's frame or presence changed: joints using it rebuild before the next step.
@@ -103,6 +108,7 @@ class PhysicsWorld final : public EngineSystem {
   void RemoveOwnObject(Collider* c);
   void WakeBodiesAround(const btCollisionObject& staticObject);
   Rigidbody* FindOwner(Collider* c) const;
+  Rigidbody* FindPendingOwner(Collider* c) const;
   void PlaceOwnObject(Collider* c, bool force);
   void PrepareStep(float dt);
   void FinishStep();

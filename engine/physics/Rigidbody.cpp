@@ -39,7 +39,7 @@ Rigidbody::Rigidbody() {
   body_ = std::make_unique<btRigidBody>(info);
   body_->setUserPointer(this);
   body_->setUserIndex(bt::kBodyTag);
-  body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  PhysicsWorld::ApplyMaterialMode(*body_, false);
 }
 
 Rigidbody::~Rigidbody() {
@@ -145,9 +145,17 @@ void Rigidbody::Rebuild(Collider* reshape) {
   const size_t n = parts.size();
   com_ = n > 0 ? weighted / total : Vector3::zero();
 
-  compound_ = std::make_unique<btCompoundShape>();
   btCollisionShape* shape = compound_.get();
   const bool direct = n == 1 && std::fabs(part(0).c->relRotation_.w) > 1.0f - 1e-6f;
+  // The compound is kept and refilled only when its children differ: a body switched off and
+  // on again (a pooled bullet) comes back without touching the heap.
+  auto childFrame = [&](size_t i) { return bt::ToBt(part(i).c->relPosition_ - com_, part(i).c->relRotation_); };
+  bool sameChildren = !direct && static_cast<size_t>(compound_->getNumChildShapes()) == n;
+  for (size_t i = 0; sameChildren && i < n; ++i)
+    sameChildren = compound_->getChildShape(static_cast<int>(i)) == part(i).c->shape_.get() &&
+                   compound_->getChildTransform(static_cast<int>(i)) == childFrame(i);
+  if (!sameChildren)
+    while (compound_->getNumChildShapes() > 0) compound_->removeChildShapeByIndex(compound_->getNumChildShapes() - 1);
   btVector3 inertia(0, 0, 0);
   if (direct) {
     shape = part(0).c->shape_.get();
@@ -157,7 +165,7 @@ void Rigidbody::Rebuild(Collider* reshape) {
     for (size_t i = 0; i < n; ++i) {
       const Part& pt = part(i);
       Vector3 offset = pt.c->relPosition_ - com_;
-      compound_->addChildShape(bt::ToBt(offset, pt.c->relRotation_), pt.c->shape_.get());
+      if (!sameChildren) compound_->addChildShape(childFrame(i), pt.c->shape_.get());
       const float m = mass_ * pt.volume / total;
       btVector3 local(0, 0, 0);
       pt.c->shape_->calculateLocalInertia(m, local);
@@ -175,6 +183,8 @@ void Rigidbody::Rebuild(Collider* reshape) {
   } else {
     inertia.setValue(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);  // a solid ball of radius 0.5
   }
+  if (!sameChildren) compound_->recalculateLocalAabb();  // removed children had widened it
+  ApplyMaterialMode();
   inertia_ = bt::FromBt(inertia);
   body_->setCollisionShape(shape);
   ApplyMassProperties();
@@ -211,6 +221,12 @@ void Rigidbody::ApplyMassProperties() {
   body_->updateInertiaTensor();
 }
 
+void Rigidbody::ApplyMaterialMode() {
+  bool custom = false;
+  for (const Collider* c : colliders_) custom = custom || (!c->isTrigger() && !c->HasDefaultMaterial());
+  PhysicsWorld::ApplyMaterialMode(*body_, custom);
+}
+
 void Rigidbody::ApplyGravity() {
   if (!isKinematic_ && useGravity_) {
     body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -235,6 +251,8 @@ void Rigidbody::ApplyFactors() {
 }
 
 void Rigidbody::ApplyDetection() {
+  // Out of the world the shape may be a collider's that has gone; Rebuild applies it on return.
+  if (!InWorld()) return;
   if (collisionDetectionMode_ == CollisionDetectionMode::Discrete) {
     body_->setCcdMotionThreshold(0.0f);
     body_->setCcdSweptSphereRadius(0.0f);

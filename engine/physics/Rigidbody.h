@@ -110,6 +110,8 @@ class Rigidbody : public Component {
   void ApplyFactors();
   void ApplyDetection();
   void ApplyGravity();
+  // The material callback runs for this body's contacts when any of its colliders needs it.
+  void ApplyMaterialMode();
   // Pose conversions between the transform and the centre-of-mass frame Bullet simulates.
   void TransformPose(Vector3& position, Quaternion& rotation) const;
   void PlaceBody(const Vector3& position, const Quaternion& rotation);

@@ -20,9 +20,10 @@ class ScriptCache {
   template <typename Fn>
   void ForEach(GameObject* go, Fn&& fn) {
     if (!Matches(go)) Refresh(go);
+    // Every script here is on `go`: its activity is asked once, not once per script.
     for (size_t i = 0; i < count(); ++i) {
       MonoBehaviour* mb = script(i);
-      if (mb->isActiveAndEnabled() && !mb->IsDestroying()) fn(mb);
+      if (mb->enabled() && mb->awakened() && !mb->IsDestroying() && go->activeInHierarchy()) fn(mb);
     }
   }
   // Cache hints for a caller about to call ForEach: the list, then the scripts themselves.

@@ -2,6 +2,7 @@
 // A ribbon left behind a moving object: a point is recorded whenever the object has moved
 // minVertexDistance since the last one, and points fade out after `time` seconds. Width and
 // colour run from start (at the object) to end (the oldest point). Clear() forgets the path.
+#include <algorithm>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -26,6 +27,9 @@ class TrailRenderer : public RibbonRenderer {
   int positionCount() const { return static_cast<int>(points_.size()); }
   Vector3 GetPosition(int index) const;
   void Clear() { points_.clear(); }
+  // Room for this many points, so an object that flies again and again (a pooled bullet)
+  // records its path without growing the list mid-flight.
+  void Reserve(int points) { points_.reserve(static_cast<size_t>(std::max(points, 0))); }
 
   Bounds bounds() const override;
   void Submit(DrawList& list) const override;

@@ -140,16 +140,10 @@ class SteadyFrameAllocationTest : public ContentFixture {
     return c;
   }
 
-  // Known and bounded: switching a pooled bullet back on rebuilds its Bullet body and shape, a
-  // handful of heap calls per shot (about one shot a frame in the gun level). The count must stay
-  // flat and small until bodies can be parked inside the physics world instead.
-  static int AllowedPerFrame(const std::string& level) { return level == "Level 35" ? 2 : 0; }
-
   void Expect(const std::string& level, const char* phase, const Count& c) const {
     if (traceOn) std::fprintf(stderr, "==== the heap calls above: %s, %s\n", level.c_str(), phase);
     EXPECT_GE(c.frames, kFewestFrames) << level << " " << phase << ": decided before its frames could be counted";
-    EXPECT_LE(c.calls, static_cast<int64_t>(AllowedPerFrame(level)) * c.frames)
-        << level << ": heap calls in " << c.frames << " " << phase << " frames";
+    EXPECT_EQ(c.calls, 0) << level << ": heap calls in " << c.frames << " " << phase << " frames";
   }
 
   void PlayEveryLevel() {

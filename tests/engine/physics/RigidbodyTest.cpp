@@ -170,6 +170,53 @@ TEST_F(Bodies, MaterialsBounceAndSlide) {
   EXPECT_LT(slide(1.0f), 0.1f);
 }
 
+// Default materials meet through Bullet's own combining, any other through ours: one bouncy
+// side (on the body itself or on a child collider of it) is enough for a bounce, and two
+// default sides slide with the default friction.
+TEST_F(Bodies, OneCustomMaterialDecidesThePair) {
+  PhysicMaterial bouncy;
+  bouncy.bounciness = 1.0f;
+  bouncy.bounceCombine = PhysicMaterialCombine::Maximum;
+  struct Case {
+    const char* what;
+    bool onBall, onChild, onGround;
+    bool bounces;
+  };
+  for (const Case& c : {Case{"both default", false, false, false, false}, Case{"bouncy ball", true, false, false, true},
+                        Case{"bouncy child", false, true, false, true}, Case{"bouncy ground", false, false, true, true}}) {
+    SCOPED_TRACE(c.what);
+    World::Reset();
+    GameObject* ground = Ground();
+    GameObject* ball = Box("Ball", {0.0f, 2.5f, 0.0f}, {0.5f, 0.5f, 0.5f});
+    // The foot under the ball is what meets the ground when it has one.
+    GameObject* foot = c.onChild ? Box("Foot", {0.0f, 2.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, ball->transform()) : nullptr;
+    Rigidbody* rb = Body(ball);
+    Steps(1);
+    if (c.onBall) ball->GetComponent<BoxCollider>()->SetMaterial(bouncy);
+    if (foot) foot->GetComponent<BoxCollider>()->SetMaterial(bouncy);
+    if (c.onGround) ground->GetComponent<BoxCollider>()->SetMaterial(bouncy);
+    float best = 0.0f;
+    bool landed = false;
+    for (int i = 0; i < 150; ++i) {
+      Steps(1);
+      landed = landed || rb->velocity().y > 0.05f;
+      if (landed) best = std::max(best, ball->transform()->position().y);
+    }
+    if (c.bounces)
+      EXPECT_GT(best, 1.8f);
+    else
+      EXPECT_LT(best, 0.5f) << "a dead drop rests at 0.25 m";
+  }
+  World::Reset();
+  Ground();
+  GameObject* slider = Box("Slider", {0.0f, 0.5f, 0.0f});
+  Rigidbody* r = Body(slider);
+  Steps(5);
+  r->SetVelocity({3.0f, 0.0f, 0.0f});
+  Steps(10);
+  EXPECT_NEAR(r->velocity().x, 3.0f - 0.6f * 9.81f * 0.2f, 0.25f) << "friction 0.6 between default materials";
+}
+
 }  // namespace
 }  // namespace eng::test
 

@@ -65,9 +65,10 @@ TEST_F(GunsTest, AMachineGunWithoutAmmunitionSaysSoAndNeverFires) {
 }
 
 // A level firing for a minute: bullets hit a wall, go back to the pool and come out again.
-// No bullet is made after the magazine is loaded; what a shot still allocates is the physics
-// world's own re-entry of a switched-on body (its shape and broadphase proxy), the same each
-// shot, so the count is flat over the minute instead of growing with the bullets fired.
+// No bullet is made after the magazine is loaded and a returning bullet keeps its body and
+// shape. All a shot still asks of a heap is Bullet's broadphase entry (a proxy and a tree
+// node, through Bullet's allocator hook, which the game serves from its block cache: no
+// malloc there); this count takes Bullet's hook away from the cache to see those too.
 TEST_F(GunsTest, AMinuteOfPooledMachineGunFireMakesNoBulletsAndAllocatesAFlatAmountPerShot) {
   Wall({8, 0, 0});
   eng::GameObject* bullet = BulletTemplate();
@@ -86,7 +87,7 @@ TEST_F(GunsTest, AMinuteOfPooledMachineGunFireMakesNoBulletsAndAllocatesAFlatAmo
   EXPECT_EQ(plat::ObjectPool::IdleCount(bullet) + static_cast<size_t>(ActiveCount(*gun)), 20u) << "no copy made";
   EXPECT_NEAR(static_cast<double>(second), static_cast<double>(first), 0.05 * static_cast<double>(first) + 10)
       << "flat, not growing with the shots fired";
-  EXPECT_LT(perShot, 40.0) << "a made bullet costs hundreds";
+  EXPECT_LE(perShot, 2.5) << "the broadphase entry only: a rebuilt body and shape cost a dozen more";
   EXPECT_EQ(ActiveCount(*gun), 10);
 }
 
