@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/render/GLStreamBuffer.h"
 #include "engine/render/RenderDevice.h"
 
 namespace eng {
@@ -57,8 +58,12 @@ class GLRenderDevice final : public RenderDevice {
   void EnsureTarget(int width, int height);
   void DeleteTarget();
   void Resolve();
-  void SetUpVertexLayout(bool instanced);
+  void SetUpVertexLayout(uint32_t vertexBuffer, bool instanced);
+  void PointInstancesAt(size_t offset);
+  void PointArraysAtStream();
   static void SetIdentityInstance();
+  // Appends to this frame's stream; the offset written at.
+  size_t Stream(const void* data, size_t bytes, size_t align);
   static void Upload(GLMesh& m, std::span<const RenderVertex> vertices, std::span<const uint32_t> indices);
 
   int samples_;
@@ -68,9 +73,9 @@ class GLRenderDevice final : public RenderDevice {
   bool resolved_ = false;
   std::unordered_map<uint32_t, GLMesh> meshes_;
   uint32_t nextMesh_ = 1;
-  GLMesh stream_;
-  uint32_t instanceVbo_ = 0;
-  size_t instanceBytes_ = 0;
+  uint32_t streamVao_ = 0;
+  GLStreamBuffer stream_;
+  bool baseInstance_ = false;  // instanced draws start at an offset into the stream
   PipelineState pipeline_;
   uint32_t program_ = 0;
   std::set<uint32_t> reportedErrors_;
