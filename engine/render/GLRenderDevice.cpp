@@ -13,10 +13,14 @@ namespace eng {
 
 // ============================================================ set-up
 
-GLRenderDevice::GLRenderDevice(int msaaSamples) {
+GLRenderDevice::GLRenderDevice(int msaaSamples, bool edgeSmoothing) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::clamp(msaaSamples, 0, static_cast<int>(maxSamples));
+  if (edgeSmoothing && samples_ == 0) {
+    smoothing_ = std::make_unique<GLEdgeSmoothing>();
+    if (!smoothing_->ok()) smoothing_.reset();
+  }
   baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
   glGenVertexArrays(1, &streamVao_);
   PointArraysAtStream();
@@ -42,7 +46,8 @@ std::string GLRenderDevice::description() const {
     const GLubyte* s = glGetString(e);
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
   };
-  return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) + ", " + std::to_string(samples_) + "x MSAA";
+  return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) + ", " + std::to_string(samples_) + "x MSAA" +
+         (smoothing_ ? ", edge smoothing" : "");
 }
 
 void GLRenderDevice::SetUpVertexLayout(uint32_t vertexBuffer, bool instanced) {
@@ -258,7 +263,10 @@ void GLRenderDevice::DeleteTarget() {
   if (resolveFbo_) glDeleteFramebuffers(1, &resolveFbo_);
   GLuint rbs[3] = {colorRb_, depthRb_, resolveRb_};
   glDeleteRenderbuffers(3, rbs);
-  drawFbo_ = resolveFbo_ = colorRb_ = depthRb_ = resolveRb_ = 0;
+  if (colorTex_) glDeleteTextures(1, &colorTex_);
+  for (auto& b : boundTextures_)
+    if (b == colorTex_) b = 0;
+  drawFbo_ = resolveFbo_ = colorRb_ = depthRb_ = resolveRb_ = colorTex_ = 0;
 }
 
 void GLRenderDevice::EnsureTarget(int width, int height) {
@@ -266,15 +274,31 @@ void GLRenderDevice::EnsureTarget(int width, int height) {
   DeleteTarget();
   width_ = width;
   height_ = height;
-  glGenRenderbuffers(1, &colorRb_);
-  glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  if (smoothing_) {
+    glGenTextures(1, &colorTex_);
+    glActiveTexture(GL_TEXTURE0 + kScratchUnit);
+    glBindTexture(GL_TEXTURE_2D, colorTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTextures_[kScratchUnit] = 0;
+  } else {
+    glGenRenderbuffers(1, &colorRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  }
   glGenRenderbuffers(1, &depthRb_);
   glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
   glGenFramebuffers(1, &drawFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+  if (colorTex_)
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
+  else
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     Debug::LogError("RENDER: the frame target is incomplete; pictures will be blank");
@@ -296,8 +320,35 @@ void GLRenderDevice::BeginFrame(int width, int height) {
   SetViewport(0, 0, width_, height_);
 }
 
+// The edge smoothing pass, drawn over the whole target; the device's cached state is put back.
+void GLRenderDevice::SmoothInto(uint32_t targetFbo) {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  smoothing_->Run(colorTex_, width_, height_);
+  program_ = smoothing_->program();
+  boundTextures_[0] = colorTex_;
+  ApplyPipeline(pipeline_, true);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
 void GLRenderDevice::Resolve() {
   if (resolved_) return;
+  if (smoothing_) {
+    glDisable(GL_SCISSOR_TEST);
+    SmoothInto(resolveFbo_);
+    // Later draws of this frame must not sample the target they draw into.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTextures_[0] = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    resolved_ = true;
+    return;
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
   glDisable(GL_SCISSOR_TEST);

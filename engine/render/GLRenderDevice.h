@@ -3,9 +3,11 @@
 // its whole life. Every frame is drawn into an off-screen target (multisampled when asked), which
 // makes read-back well defined for hidden and off-screen windows alike; EndFrame blits it to the
 // window.
+#include <memory>
 #include <set>
 #include <unordered_map>
 
+#include "engine/render/GLEdgeSmoothing.h"
 #include "engine/render/GLStreamBuffer.h"
 #include "engine/render/RenderDevice.h"
 
@@ -13,7 +15,8 @@ namespace eng {
 
 class GLRenderDevice final : public RenderDevice {
  public:
-  explicit GLRenderDevice(int msaaSamples);
+  // With edgeSmoothing and no multisampling, frames are antialiased by one full-screen pass.
+  explicit GLRenderDevice(int msaaSamples, bool edgeSmoothing = false);
   ~GLRenderDevice() override;
 
   bool isNull() const override { return false; }
@@ -58,6 +61,7 @@ class GLRenderDevice final : public RenderDevice {
   void EnsureTarget(int width, int height);
   void DeleteTarget();
   void Resolve();
+  void SmoothInto(uint32_t targetFbo);
   void SetUpVertexLayout(uint32_t vertexBuffer, bool instanced);
   void PointInstancesAt(size_t offset);
   void PointArraysAtStream();
@@ -69,6 +73,8 @@ class GLRenderDevice final : public RenderDevice {
   int samples_;
   int width_ = 0, height_ = 0;
   uint32_t drawFbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+  uint32_t colorTex_ = 0;  // the colour target when edge smoothing reads it back
+  std::unique_ptr<GLEdgeSmoothing> smoothing_;
   uint32_t resolveFbo_ = 0, resolveRb_ = 0;
   bool resolved_ = false;
   std::unordered_map<uint32_t, GLMesh> meshes_;

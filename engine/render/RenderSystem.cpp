@@ -5,6 +5,8 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLRenderDevice.h"
@@ -38,7 +40,10 @@ struct RenderSystem::PassValues {
   Vector4 pixelScale;
 };
 
-RenderSystem::RenderSystem() : device_(std::make_unique<NullRenderDevice>()), pass_(std::make_unique<PassValues>()) {}
+RenderSystem::RenderSystem() : device_(std::make_unique<NullRenderDevice>()), pass_(std::make_unique<PassValues>()) {
+  RenderSettings::EnsureLook();
+  msaa_ = RenderSettings::msaaSamples();
+}
 
 RenderSystem::~RenderSystem() {
   device_.reset();  // GL objects go while the context still exists
@@ -58,7 +63,7 @@ bool RenderSystem::OpenWindow(const WindowOptions& options) {
     gpuFailed_ = true;
     return false;
   }
-  device_ = std::make_unique<GLRenderDevice>(msaa_);
+  device_ = std::make_unique<GLRenderDevice>(msaa_, RenderSettings::edgeSmoothing());
   // The window's events become input at frame start; the system that applies them must already
   // take part in the frame (systems made during a phase join only after it).
   World::Get().GetSystem<InputSystem>();
@@ -398,6 +403,30 @@ void RenderSystem::DrawOutlines(DrawList&, std::vector<DrawItem*>& items) {
   }
 }
 
+namespace {
+constexpr float kLargestCaster = 2.5f;  // half-extent, metres
+
+// Things with a body in the world (a collider on them or an object above them) cast shadows;
+// scenery without one (clouds, distant hills, flowers) would only smudge the backdrop.
+const Collider* BodyOf(const Renderer& owner) { return owner.gameObject()->GetComponentInParent<Collider>(); }
+
+// The top of whatever stands below a point (a table, a shelf, the floor), else the shadow plane.
+// The ray starts a little above the object's underside; hits on the caster's own object tree
+// (its other parts, or its own shape seen from inside) are passed through.
+float GroundBelow(const Vector3& underside, const Transform* ownRoot, float plane) {
+  Vector3 from(underside.x, underside.y + 0.02f, underside.z);
+  RaycastHit hit;
+  for (int tries = 0; tries < 4; ++tries) {
+    if (!Physics::Raycast(from, Vector3::down(), hit, 8.0f, Physics::kDefaultRaycastLayers,
+                          QueryTriggerInteraction::Ignore))
+      return plane;
+    if (hit.collider->transform()->root() != ownRoot) return std::min(hit.point.y, underside.y);
+    from.y = hit.point.y - 0.01f;
+  }
+  return plane;
+}
+}  // namespace
+
 void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
   Color shadow = RenderSettings::shadowColor();
   if (shadow.a <= 0.0f) return;
@@ -410,7 +439,7 @@ void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
   std::vector<DrawItem*>& casters = shadowCasters_;
   casters.clear();
   for (DrawItem* item : items)
-    if (item->castsShadow && item->mesh) casters.push_back(item);
+    if (item->castsShadow && item->mesh && BodyOf(*item->owner)) casters.push_back(item);
   std::sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
     return a->owner != b->owner ? std::less<>()(a->owner, b->owner) : a < b;
   });
@@ -422,8 +451,12 @@ void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
     Vector3 c = item->model.MultiplyPoint3x4(lb.center);
     Vector3 s = item->model.lossyScale();
     Vector3 e(std::fabs(lb.extents.x * s.x), std::fabs(lb.extents.y * s.y), std::fabs(lb.extents.z * s.z));
-    float bottom = c.y - e.y, height = bottom - plane;
-    if (height < -0.05f || e.x <= 0.0f || e.z <= 0.0f) continue;
+    // Room-sized pieces (floors, walls, big boards) are the ground, not things on it.
+    if (e.x <= 0.0f || e.z <= 0.0f || std::max(e.x, e.z) > kLargestCaster) continue;
+    float bottom = c.y - e.y;
+    float ground = GroundBelow(Vector3(c.x, bottom, c.z), item->owner->transform()->root(), plane);
+    float height = bottom - ground;
+    if (height < -0.05f) continue;
     // Softer and fainter the higher the object floats.
     float fade = std::clamp(1.0f - height / 3.0f, 0.0f, 1.0f);
     if (fade <= 0.0f) continue;
@@ -433,7 +466,7 @@ void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
     const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (auto& k : corners) {
       RenderVertex v;
-      v.position = {c.x + k[0] * rx, plane + 0.005f, c.z + k[1] * rz};
+      v.position = {c.x + k[0] * rx, ground + 0.005f, c.z + k[1] * rz};
       v.uv = {(k[0] + 1) * 0.5f, (k[1] + 1) * 0.5f};
       v.color = col;
       v.normal = Vector3::up();
