@@ -406,10 +406,6 @@ void RenderSystem::DrawOutlines(DrawList&, std::vector<DrawItem*>& items) {
 namespace {
 constexpr float kLargestCaster = 2.5f;  // half-extent, metres
 
-// Things with a body in the world (a collider on them or an object above them) cast shadows;
-// scenery without one (clouds, distant hills, flowers) would only smudge the backdrop.
-const Collider* BodyOf(const Renderer& owner) { return owner.gameObject()->GetComponentInParent<Collider>(); }
-
 // The top of whatever stands below a point (a table, a shelf, the floor), else the shadow plane.
 // The ray starts a little above the object's underside; hits on the caster's own object tree
 // (its other parts, or its own shape seen from inside) are passed through.
@@ -439,7 +435,7 @@ void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
   std::vector<DrawItem*>& casters = shadowCasters_;
   casters.clear();
   for (DrawItem* item : items)
-    if (item->castsShadow && item->mesh && BodyOf(*item->owner)) casters.push_back(item);
+    if (item->castsShadow && item->mesh) casters.push_back(item);
   std::sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
     return a->owner != b->owner ? std::less<>()(a->owner, b->owner) : a < b;
   });
