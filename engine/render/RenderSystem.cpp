@@ -404,7 +404,8 @@ void RenderSystem::DrawOutlines(DrawList&, std::vector<DrawItem*>& items) {
 }
 
 namespace {
-constexpr float kLargestCaster = 2.5f;  // half-extent, metres
+constexpr float kLargestCaster = 1.2f;  // half-extent, metres: bigger is furniture or room
+constexpr float kFlattestView = 0.12f;  // sine of the lowest angle a shadow is seen at
 
 // The top of whatever stands below a point (a table, a shelf, the floor), else the shadow plane.
 // The ray starts a little above the object's underside; hits on the caster's own object tree
@@ -453,6 +454,9 @@ void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
     float ground = GroundBelow(Vector3(c.x, bottom, c.z), item->owner->transform()->root(), plane);
     float height = bottom - ground;
     if (height < -0.05f) continue;
+    // A blob seen almost edge-on (ground near eye height) would only draw a dark line.
+    const Vector3 toEye = Vector3(pass_->cameraPos.x, pass_->cameraPos.y, pass_->cameraPos.z) - Vector3(c.x, ground, c.z);
+    if (toEye.y < kFlattestView * toEye.magnitude()) continue;
     // Softer and fainter the higher the object floats.
     float fade = std::clamp(1.0f - height / 3.0f, 0.0f, 1.0f);
     if (fade <= 0.0f) continue;
