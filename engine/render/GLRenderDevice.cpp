@@ -13,19 +13,17 @@ namespace eng {
 
 // ============================================================ set-up
 
-GLRenderDevice::GLRenderDevice(int msaaSamples) {
+GLRenderDevice::GLRenderDevice(int msaaSamples, bool edgeSmoothing) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::clamp(msaaSamples, 0, static_cast<int>(maxSamples));
-  glGenBuffers(1, &instanceVbo_);
-  glGenVertexArrays(1, &stream_.vao);
-  glGenBuffers(1, &stream_.vbo);
-  glGenBuffers(1, &stream_.ibo);
-  glBindVertexArray(stream_.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, stream_.vbo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream_.ibo);
-  SetUpVertexLayout(false);
-  glBindVertexArray(0);
+  if (edgeSmoothing && samples_ == 0) {
+    smoothing_ = std::make_unique<GLEdgeSmoothing>();
+    if (!smoothing_->ok()) smoothing_.reset();
+  }
+  baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
+  glGenVertexArrays(1, &streamVao_);
+  PointArraysAtStream();
   // Left-handed meshes keep their clockwise front faces through the view's z flip.
   glFrontFace(GL_CW);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -39,10 +37,7 @@ GLRenderDevice::~GLRenderDevice() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
   }
-  glDeleteVertexArrays(1, &stream_.vao);
-  glDeleteBuffers(1, &stream_.vbo);
-  glDeleteBuffers(1, &stream_.ibo);
-  glDeleteBuffers(1, &instanceVbo_);
+  glDeleteVertexArrays(1, &streamVao_);
   DeleteTarget();
 }
 
@@ -51,11 +46,13 @@ std::string GLRenderDevice::description() const {
     const GLubyte* s = glGetString(e);
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
   };
-  return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) + ", " + std::to_string(samples_) + "x MSAA";
+  return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER) + ", " + std::to_string(samples_) + "x MSAA" +
+         (smoothing_ ? ", edge smoothing" : "");
 }
 
-void GLRenderDevice::SetUpVertexLayout(bool instanced) {
+void GLRenderDevice::SetUpVertexLayout(uint32_t vertexBuffer, bool instanced) {
   const GLsizei stride = sizeof(RenderVertex);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(RenderVertex, position)));
   glEnableVertexAttribArray(1);
@@ -68,14 +65,32 @@ void GLRenderDevice::SetUpVertexLayout(bool instanced) {
   glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(RenderVertex, smoothNormal)));
   if (!instanced) return;
-  // Two matrices per instance, a column per attribute (5..8 model, 9..12 normal matrix).
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (int i = 0; i < 8; ++i) {
     glEnableVertexAttribArray(5 + i);
-    glVertexAttribPointer(5 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                          reinterpret_cast<void*>(static_cast<uintptr_t>(i) * 16));
     glVertexAttribDivisor(5 + i, 1);
   }
+  PointInstancesAt(0);
+}
+
+// Two matrices per instance, a column per attribute (5..8 model, 9..12 normal matrix), read from
+// the stream; the bound vertex array's.
+void GLRenderDevice::PointInstancesAt(size_t offset) {
+  glBindBuffer(GL_ARRAY_BUFFER, stream_.buffer());
+  for (int i = 0; i < 8; ++i)
+    glVertexAttribPointer(5 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<void*>(offset + static_cast<uintptr_t>(i) * 16));
+}
+
+// Every vertex array reads the stream; a grown stream is a new buffer, so they are pointed again.
+void GLRenderDevice::PointArraysAtStream() {
+  glBindVertexArray(streamVao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream_.buffer());
+  SetUpVertexLayout(stream_.buffer(), false);
+  for (auto& [id, m] : meshes_) {
+    glBindVertexArray(m.vao);
+    PointInstancesAt(0);
+  }
+  glBindVertexArray(0);
 }
 
 // Streamed geometry has no instance arrays: it reads the current attribute values, set to
@@ -96,9 +111,8 @@ uint32_t GLRenderDevice::CreateMesh() {
   glGenBuffers(1, &m.vbo);
   glGenBuffers(1, &m.ibo);
   glBindVertexArray(m.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-  SetUpVertexLayout(true);
+  SetUpVertexLayout(m.vbo, true);
   glBindVertexArray(0);
   uint32_t id = nextMesh_++;
   meshes_[id] = m;
@@ -249,7 +263,10 @@ void GLRenderDevice::DeleteTarget() {
   if (resolveFbo_) glDeleteFramebuffers(1, &resolveFbo_);
   GLuint rbs[3] = {colorRb_, depthRb_, resolveRb_};
   glDeleteRenderbuffers(3, rbs);
-  drawFbo_ = resolveFbo_ = colorRb_ = depthRb_ = resolveRb_ = 0;
+  if (colorTex_) glDeleteTextures(1, &colorTex_);
+  for (auto& b : boundTextures_)
+    if (b == colorTex_) b = 0;
+  drawFbo_ = resolveFbo_ = colorRb_ = depthRb_ = resolveRb_ = colorTex_ = 0;
 }
 
 void GLRenderDevice::EnsureTarget(int width, int height) {
@@ -257,15 +274,31 @@ void GLRenderDevice::EnsureTarget(int width, int height) {
   DeleteTarget();
   width_ = width;
   height_ = height;
-  glGenRenderbuffers(1, &colorRb_);
-  glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  if (smoothing_) {
+    glGenTextures(1, &colorTex_);
+    glActiveTexture(GL_TEXTURE0 + kScratchUnit);
+    glBindTexture(GL_TEXTURE_2D, colorTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTextures_[kScratchUnit] = 0;
+  } else {
+    glGenRenderbuffers(1, &colorRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  }
   glGenRenderbuffers(1, &depthRb_);
   glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
   glGenFramebuffers(1, &drawFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+  if (colorTex_)
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
+  else
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     Debug::LogError("RENDER: the frame target is incomplete; pictures will be blank");
@@ -280,14 +313,42 @@ void GLRenderDevice::EnsureTarget(int width, int height) {
 
 void GLRenderDevice::BeginFrame(int width, int height) {
   EnsureTarget(std::max(1, width), std::max(1, height));
+  stream_.BeginFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
   resolved_ = false;
   SetScissor(0, 0, -1, -1);
   SetViewport(0, 0, width_, height_);
 }
 
+// The edge smoothing pass, drawn over the whole target; the device's cached state is put back.
+void GLRenderDevice::SmoothInto(uint32_t targetFbo) {
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  smoothing_->Run(colorTex_, width_, height_);
+  program_ = smoothing_->program();
+  boundTextures_[0] = colorTex_;
+  ApplyPipeline(pipeline_, true);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
 void GLRenderDevice::Resolve() {
   if (resolved_) return;
+  if (smoothing_) {
+    glDisable(GL_SCISSOR_TEST);
+    SmoothInto(resolveFbo_);
+    // Later draws of this frame must not sample the target they draw into.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTextures_[0] = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    resolved_ = true;
+    return;
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
   glDisable(GL_SCISSOR_TEST);
@@ -321,6 +382,7 @@ void GLRenderDevice::EndFrame() {
         return std::string(buf);
       }() + " during a frame");
   }
+  stream_.EndFrame();
   Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -427,22 +489,28 @@ void GLRenderDevice::BindTexture(int unit, uint32_t texture) {
 
 // ============================================================ draws
 
+size_t GLRenderDevice::Stream(const void* data, size_t bytes, size_t align) {
+  size_t at = stream_.Write(data, bytes, align);
+  if (stream_.TakeGrown()) PointArraysAtStream();
+  return at;
+}
+
 void GLRenderDevice::DrawMesh(uint32_t mesh, uint32_t firstIndex, uint32_t indexCount,
                               std::span<const InstanceData> instances) {
   auto it = meshes_.find(mesh);
   if (it == meshes_.end() || indexCount == 0 || instances.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  if (instances.size_bytes() > instanceBytes_) {
-    instanceBytes_ = std::max(instances.size_bytes(), instanceBytes_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
-  } else {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);  // orphan
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data());
+  const size_t at = Stream(instances.data(), instances.size_bytes(), sizeof(InstanceData));
   glBindVertexArray(it->second.vao);
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)),
-                          static_cast<GLsizei>(instances.size()));
+  const auto count = static_cast<GLsizei>(indexCount);
+  auto* first = reinterpret_cast<void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t));
+  const auto n = static_cast<GLsizei>(instances.size());
+  if (baseInstance_) {
+    glDrawElementsInstancedBaseInstance(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, n,
+                                        static_cast<GLuint>(at / sizeof(InstanceData)));
+  } else {
+    PointInstancesAt(at);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, n);
+  }
   ++stats().drawCalls;
   stats().instances += static_cast<int>(instances.size());
   stats().vertices += static_cast<int>(indexCount * instances.size());
@@ -451,13 +519,12 @@ void GLRenderDevice::DrawMesh(uint32_t mesh, uint32_t firstIndex, uint32_t index
 void GLRenderDevice::DrawDynamic(std::span<const RenderVertex> vertices, std::span<const uint32_t> indices) {
   if (vertices.empty() || indices.empty()) return;
   SetIdentityInstance();
-  // Orphan the buffers so the driver need not wait for the previous draw that used them.
-  glBindVertexArray(stream_.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, stream_.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-               GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  // Vertices land on a whole vertex so the draw can name its first one.
+  const size_t v = Stream(vertices.data(), vertices.size_bytes(), sizeof(RenderVertex));
+  const size_t i = Stream(indices.data(), indices.size_bytes(), sizeof(uint32_t));
+  glBindVertexArray(streamVao_);
+  glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(i), static_cast<GLint>(v / sizeof(RenderVertex)));
   ++stats().drawCalls;
   stats().vertices += static_cast<int>(indices.size());
 }

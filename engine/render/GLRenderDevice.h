@@ -3,16 +3,20 @@
 // its whole life. Every frame is drawn into an off-screen target (multisampled when asked), which
 // makes read-back well defined for hidden and off-screen windows alike; EndFrame blits it to the
 // window.
+#include <memory>
 #include <set>
 #include <unordered_map>
 
+#include "engine/render/GLEdgeSmoothing.h"
+#include "engine/render/GLStreamBuffer.h"
 #include "engine/render/RenderDevice.h"
 
 namespace eng {
 
 class GLRenderDevice final : public RenderDevice {
  public:
-  explicit GLRenderDevice(int msaaSamples);
+  // With edgeSmoothing and no multisampling, frames are antialiased by one full-screen pass.
+  explicit GLRenderDevice(int msaaSamples, bool edgeSmoothing = false);
   ~GLRenderDevice() override;
 
   bool isNull() const override { return false; }
@@ -57,20 +61,27 @@ class GLRenderDevice final : public RenderDevice {
   void EnsureTarget(int width, int height);
   void DeleteTarget();
   void Resolve();
-  void SetUpVertexLayout(bool instanced);
+  void SmoothInto(uint32_t targetFbo);
+  void SetUpVertexLayout(uint32_t vertexBuffer, bool instanced);
+  void PointInstancesAt(size_t offset);
+  void PointArraysAtStream();
   static void SetIdentityInstance();
+  // Appends to this frame's stream; the offset written at.
+  size_t Stream(const void* data, size_t bytes, size_t align);
   static void Upload(GLMesh& m, std::span<const RenderVertex> vertices, std::span<const uint32_t> indices);
 
   int samples_;
   int width_ = 0, height_ = 0;
   uint32_t drawFbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+  uint32_t colorTex_ = 0;  // the colour target when edge smoothing reads it back
+  std::unique_ptr<GLEdgeSmoothing> smoothing_;
   uint32_t resolveFbo_ = 0, resolveRb_ = 0;
   bool resolved_ = false;
   std::unordered_map<uint32_t, GLMesh> meshes_;
   uint32_t nextMesh_ = 1;
-  GLMesh stream_;
-  uint32_t instanceVbo_ = 0;
-  size_t instanceBytes_ = 0;
+  uint32_t streamVao_ = 0;
+  GLStreamBuffer stream_;
+  bool baseInstance_ = false;  // instanced draws start at an offset into the stream
   PipelineState pipeline_;
   uint32_t program_ = 0;
   std::set<uint32_t> reportedErrors_;

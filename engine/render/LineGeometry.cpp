@@ -6,7 +6,8 @@ namespace eng {
 
 void LineGeometry::BuildStrip(const DrawList& view, const std::vector<Point>& in, bool loop,
                               std::vector<RenderVertex>& vertices, std::vector<uint32_t>& indices) {
-  std::vector<Point> pts;
+  static std::vector<Point> pts;  // scratch kept between frames; drawing is main-thread only
+  pts.clear();
   for (const Point& p : in)
     if (pts.empty() || (p.position - pts.back().position).sqrMagnitude() > 1e-10f) pts.push_back(p);
   if (loop && pts.size() > 2) pts.push_back(pts.front());

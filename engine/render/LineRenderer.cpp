@@ -50,7 +50,8 @@ Bounds LineRenderer::bounds() const {
 void LineRenderer::Submit(DrawList& list) const {
   const int n = positionCount();
   if (n < 2) return;
-  std::vector<LineGeometry::Point> pts(static_cast<size_t>(n));
+  static std::vector<LineGeometry::Point> pts;  // scratch kept between frames (main thread only)
+  pts.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(n - 1);
     auto& p = pts[static_cast<size_t>(i)];

@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
@@ -32,7 +33,10 @@ std::shared_ptr<Material> Placeholder(const std::string& name, const std::string
 // A colour or vector: "#RRGGBB[AA]" or [r, g, b] / [r, g, b, a] / [x, y, z, w].
 bool ReadVector(const nlohmann::json& j, Vector4& out, bool colour) {
   if (j.is_string()) {
-    auto c = Color::FromHex(j.get<std::string>());
+    const std::string& text = j.get_ref<const std::string&>();
+    // "@name": a colour of the shared palette (content/data/look.json).
+    auto c = text.starts_with("@") ? RenderSettings::PaletteColor(std::string_view(text).substr(1))
+                                   : Color::FromHex(text);
     if (!c) return false;
     out = c->ToVector4();
     return true;
@@ -53,7 +57,8 @@ bool ReadProperty(Material& m, const std::string& key, const nlohmann::json& v, 
   const ShaderProperty* p = m.shader()->FindProperty(key);
   auto type = p ? p->type
                 : v.is_number() ? ShaderPropertyType::Float
-                : (v.is_array() || (v.is_string() && v.get<std::string>().starts_with("#"))) ? ShaderPropertyType::Color
+                : (v.is_array() || (v.is_string() && (v.get<std::string>().starts_with("#") ||
+                                                                      v.get<std::string>().starts_with("@")))) ? ShaderPropertyType::Color
                 : ShaderPropertyType::Texture;
   if (type == ShaderPropertyType::Float) {
     if (!v.is_number()) return fail("property '" + key + "' wants a number");

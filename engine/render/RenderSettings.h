@@ -1,6 +1,13 @@
 #pragma once
 // Scene-wide look: ambient light, the sky gradient cameras clear to, the light used when a scene
-// has none, and soft ground shadows.
+// has none, soft ground shadows, the antialiasing, and the named colours materials share.
+//
+// The game's look lives in one data file, content/data/look.json, applied the first time the
+// renderer or a material asks (EnsureLook); every level shares it. Reset() goes back to the
+// built-in values below and keeps them (tests and tools that set their own look).
+#include <optional>
+#include <string_view>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -18,11 +25,24 @@ class RenderSettings {
   // Light direction (where light travels) and colour when no Light is enabled.
   static Vector3 defaultLightDirection() { return s_.lightDir; }
   static Color defaultLightColor() { return s_.lightColor; }
-  // Blob shadows under opaque objects on the plane y = shadowPlaneHeight (alpha 0 = none).
+  // Blob shadows under opaque objects, on the ground found below each (or the plane y =
+  // shadowPlaneHeight where nothing is); alpha 0 = none.
   static Color shadowColor() { return s_.shadow; }
   static void SetShadowColor(Color c) { s_.shadow = c; }
   static float shadowPlaneHeight() { return s_.shadowPlane; }
   static void SetShadowPlaneHeight(float y) { s_.shadowPlane = y; }
+  // Multisampling of the frame target the game asks for (0 = off).
+  static int msaaSamples() { return s_.msaa; }
+  // Antialiasing by a full-screen edge pass instead (used when msaaSamples() is 0).
+  static bool edgeSmoothing() { return s_.edgeSmoothing; }
+  // A colour of the shared palette by name ("@toy_red" in a material names "toy_red").
+  static std::optional<Color> PaletteColor(std::string_view name);
+
+  // Applies content/data/look.json once per content folder; a missing file keeps the built-in
+  // look, a malformed one is reported and keeps it too.
+  static void EnsureLook();
+  // Applies a look file now; false (logged, nothing changed) when it is malformed.
+  static bool ApplyLookFile(const std::string_view path);
   static void Reset();
 
  private:
@@ -34,6 +54,8 @@ class RenderSettings {
     Color lightColor{1.0f, 0.97f, 0.92f, 1.0f};
     Color shadow{0.2f, 0.2f, 0.35f, 0.0f};
     float shadowPlane = 0.0f;
+    int msaa = 4;
+    bool edgeSmoothing = false;
   };
   static State s_;
 };

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLRenderDevice.h"
@@ -39,7 +40,10 @@ struct RenderSystem::PassValues {
   Vector4 pixelScale;
 };
 
-RenderSystem::RenderSystem() : device_(std::make_unique<NullRenderDevice>()), pass_(std::make_unique<PassValues>()) {}
+RenderSystem::RenderSystem() : device_(std::make_unique<NullRenderDevice>()), pass_(std::make_unique<PassValues>()) {
+  RenderSettings::EnsureLook();
+  msaa_ = RenderSettings::msaaSamples();
+}
 
 RenderSystem::~RenderSystem() {
   device_.reset();  // GL objects go while the context still exists
@@ -59,7 +63,7 @@ bool RenderSystem::OpenWindow(const WindowOptions& options) {
     gpuFailed_ = true;
     return false;
   }
-  device_ = std::make_unique<GLRenderDevice>(msaa_);
+  device_ = std::make_unique<GLRenderDevice>(msaa_, RenderSettings::edgeSmoothing());
   // The window's events become input at frame start; the system that applies them must already
   // take part in the frame (systems made during a phase join only after it).
   World::Get().GetSystem<InputSystem>();
@@ -134,8 +138,11 @@ void RenderSystem::DrawFrame() {
   dev.stats() = RenderStats{};
   dev.Clear(true, letterbox_, true);
   CollectBareParticleSystems();
-  std::vector<Camera*> cams = Camera::allCameras();
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+  std::vector<Camera*>& cams = cameras_;
+  cams.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+  // Insertion sort: stable without stable_sort's scratch buffer, and there are few cameras.
+  for (size_t i = 1; i < cams.size(); ++i)
+    for (size_t j = i; j > 0 && cams[j]->depth() < cams[j - 1]->depth(); --j) std::swap(cams[j], cams[j - 1]);
   for (Camera* c : cams) DrawCamera(*c);
   DrawOverlays();
   lastStats_ = dev.stats();
@@ -147,12 +154,19 @@ void RenderSystem::CollectBareParticleSystems() {
   bareParticles_.clear();
   World* world = World::TryGet();
   if (!world) return;
-  for (Scene* scene : world->loadedScenes())
-    scene->ForEachObject([&](GameObject* go) {
+  auto collect = [&](Scene& scene) {
+    scene.ForEachObject([&](GameObject* go) {
       if (!go->activeInHierarchy()) return;
       ParticleSystem* ps = go->GetComponent<ParticleSystem>();
       if (ps && ps->particleCount() > 0 && !go->GetComponent<ParticleSystemRenderer>()) bareParticles_.push_back(ps);
     });
+  };
+  // The scenes loadedScenes() names, without making its list: the loaded ones, then the scene
+  // of objects kept across loads (never marked loaded), which comes last.
+  for (auto& scene : world->scenes())
+    if (scene->isLoaded()) collect(*scene);
+  for (auto& scene : world->scenes())
+    if (!scene->isLoaded() && scene->buildIndex() < 0 && scene->name() == "DontDestroyOnLoad") collect(*scene);
 }
 
 // ============================================================ one camera
@@ -389,21 +403,60 @@ void RenderSystem::DrawOutlines(DrawList&, std::vector<DrawItem*>& items) {
   }
 }
 
+namespace {
+constexpr float kLargestCaster = 1.2f;  // half-extent, metres: bigger is furniture or room
+constexpr float kFlattestView = 0.12f;  // sine of the lowest angle a shadow is seen at
+
+// The top of whatever stands below a point (a table, a shelf, the floor), else the shadow plane.
+// The ray starts a little above the object's underside; hits on the caster's own object tree
+// (its other parts, or its own shape seen from inside) are passed through.
+float GroundBelow(const Vector3& underside, const Transform* ownRoot, float plane) {
+  Vector3 from(underside.x, underside.y + 0.02f, underside.z);
+  RaycastHit hit;
+  for (int tries = 0; tries < 4; ++tries) {
+    if (!Physics::Raycast(from, Vector3::down(), hit, 8.0f, Physics::kDefaultRaycastLayers,
+                          QueryTriggerInteraction::Ignore))
+      return plane;
+    if (hit.collider->transform()->root() != ownRoot) return std::min(hit.point.y, underside.y);
+    from.y = hit.point.y - 0.01f;
+  }
+  return plane;
+}
+}  // namespace
+
 void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
   Color shadow = RenderSettings::shadowColor();
   if (shadow.a <= 0.0f) return;
   const float plane = RenderSettings::shadowPlaneHeight();
-  std::vector<RenderVertex> verts;
-  std::vector<uint32_t> idx;
-  std::unordered_set<const Renderer*> done;  // one blob per object, however many slots it draws
-  for (DrawItem* item : items) {
-    if (!item->castsShadow || !item->mesh || !done.insert(item->owner).second) continue;
+  std::vector<RenderVertex>& verts = shadowVertices_;
+  std::vector<uint32_t>& idx = shadowIndices_;
+  verts.clear();
+  idx.clear();
+  // One blob per object, however many slots it draws: the first item of each owner.
+  std::vector<DrawItem*>& casters = shadowCasters_;
+  casters.clear();
+  for (DrawItem* item : items)
+    if (item->castsShadow && item->mesh) casters.push_back(item);
+  std::sort(casters.begin(), casters.end(), [](const DrawItem* a, const DrawItem* b) {
+    return a->owner != b->owner ? std::less<>()(a->owner, b->owner) : a < b;
+  });
+  casters.erase(std::unique(casters.begin(), casters.end(),
+                            [](const DrawItem* a, const DrawItem* b) { return a->owner == b->owner; }),
+                casters.end());
+  for (DrawItem* item : casters) {
     const Bounds& lb = item->mesh->bounds();
     Vector3 c = item->model.MultiplyPoint3x4(lb.center);
     Vector3 s = item->model.lossyScale();
     Vector3 e(std::fabs(lb.extents.x * s.x), std::fabs(lb.extents.y * s.y), std::fabs(lb.extents.z * s.z));
-    float bottom = c.y - e.y, height = bottom - plane;
-    if (height < -0.05f || e.x <= 0.0f || e.z <= 0.0f) continue;
+    // Room-sized pieces (floors, walls, big boards) are the ground, not things on it.
+    if (e.x <= 0.0f || e.z <= 0.0f || std::max(e.x, e.z) > kLargestCaster) continue;
+    float bottom = c.y - e.y;
+    float ground = GroundBelow(Vector3(c.x, bottom, c.z), item->owner->transform()->root(), plane);
+    float height = bottom - ground;
+    if (height < -0.05f) continue;
+    // A blob seen almost edge-on (ground near eye height) would only draw a dark line.
+    const Vector3 toEye = Vector3(pass_->cameraPos.x, pass_->cameraPos.y, pass_->cameraPos.z) - Vector3(c.x, ground, c.z);
+    if (toEye.y < kFlattestView * toEye.magnitude()) continue;
     // Softer and fainter the higher the object floats.
     float fade = std::clamp(1.0f - height / 3.0f, 0.0f, 1.0f);
     if (fade <= 0.0f) continue;
@@ -413,7 +466,7 @@ void RenderSystem::DrawShadows(std::vector<DrawItem*>& items) {
     const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (auto& k : corners) {
       RenderVertex v;
-      v.position = {c.x + k[0] * rx, plane + 0.005f, c.z + k[1] * rz};
+      v.position = {c.x + k[0] * rx, ground + 0.005f, c.z + k[1] * rz};
       v.uv = {(k[0] + 1) * 0.5f, (k[1] + 1) * 0.5f};
       v.color = col;
       v.normal = Vector3::up();
@@ -471,20 +524,30 @@ void RenderSystem::DrawSky(const Camera&) {
 int RenderSystem::AddOverlay(int order, std::function<void(UIBatch&)> draw) {
   int id = nextOverlay_++;
   auto it = std::upper_bound(overlays_.begin(), overlays_.end(), order,
-                             [](int o, const Overlay& e) { return o < e.order; });
-  overlays_.insert(it, Overlay{id, order, std::move(draw)});
+                             [](int o, const std::unique_ptr<Overlay>& e) { return o < e->order; });
+  overlays_.insert(it, std::make_unique<Overlay>(Overlay{id, order, std::move(draw), false}));
   return id;
 }
 
 void RenderSystem::RemoveOverlay(int id) {
-  std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
+  for (auto& o : overlays_)
+    if (o->id == id) o->removed = true;
+  // An overlay drawing now may remove itself: its callable lives until the walk is over.
+  if (!walkingOverlays_) std::erase_if(overlays_, [](const auto& o) { return o->removed; });
 }
 
 void RenderSystem::DrawOverlays() {
   if (overlays_.empty()) return;
   ui_.Reset();
-  std::vector<Overlay> running = overlays_;  // an overlay may add or remove overlays
-  for (auto& o : running) o.draw(ui_);
+  // An overlay may add or remove overlays: walk a snapshot of the ones there now. Each lives on
+  // the heap, so adding one never moves a callable that is running.
+  overlayWalk_.clear();
+  for (auto& o : overlays_) overlayWalk_.push_back(o.get());
+  walkingOverlays_ = true;
+  for (Overlay* o : overlayWalk_)
+    if (!o->removed) o->draw(ui_);
+  walkingOverlays_ = false;
+  std::erase_if(overlays_, [](const auto& o) { return o->removed; });
   if (ui_.batches().empty()) return;
   RenderDevice& dev = *device_;
   Rect g = ReferenceScreen::GameRect(frameW_, frameH_);
@@ -503,7 +566,7 @@ void RenderSystem::DrawOverlays() {
   s.depthWrite = false;
   dev.SetPipeline(s);
   const float k = g.width / ReferenceScreen::width;
-  std::vector<uint32_t> local;
+  std::vector<uint32_t>& local = uiIndices_;
   for (const UIBatch::Batch& b : ui_.batches()) {
     if (b.clipped) {
       int cx = gx + static_cast<int>(std::floor(b.clip.x * k)), cy = gy + static_cast<int>(std::floor(b.clip.y * k));

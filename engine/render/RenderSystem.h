@@ -79,6 +79,7 @@ class RenderSystem : public EngineSystem {
     int id;
     int order;
     std::function<void(UIBatch&)> draw;
+    bool removed;
   };
   bool EnsureGpu();
   void DrawFrame();
@@ -102,7 +103,9 @@ class RenderSystem : public EngineSystem {
   bool lastShotOk_ = false;
   RenderStats lastStats_;
   Color letterbox_ = Color(0.07f, 0.07f, 0.1f, 1.0f);
-  std::vector<Overlay> overlays_;
+  std::vector<std::unique_ptr<Overlay>> overlays_;
+  std::vector<Overlay*> overlayWalk_;
+  bool walkingOverlays_ = false;
   int nextOverlay_ = 1;
   UIBatch ui_;
   int frameW_ = 0, frameH_ = 0;
@@ -115,6 +118,12 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<PassValues> pass_;
   std::unique_ptr<DrawList> list_;  // refilled for each camera, storage kept
   std::vector<DrawItem*> opaque_, transparent_;
+  // Per-frame scratch, kept so a steady frame allocates nothing.
+  std::vector<Camera*> cameras_;
+  std::vector<DrawItem*> shadowCasters_;
+  std::vector<RenderVertex> shadowVertices_;
+  std::vector<uint32_t> shadowIndices_;
+  std::vector<uint32_t> uiIndices_;
 };
 
 }  // namespace eng

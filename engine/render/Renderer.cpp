@@ -131,8 +131,11 @@ const MaterialPropertyBlock* Renderer::slotBlock(int materialIndex) const {
 
 void Renderer::SubmitRibbon(DrawList& list, const std::vector<LineGeometry::Point>& points, bool loop,
                             const Material& fallback) const {
-  std::vector<RenderVertex> verts;
-  std::vector<uint32_t> idx;
+  // Scratch kept between frames (drawing runs on the main thread only); the list copies it.
+  static std::vector<RenderVertex> verts;
+  static std::vector<uint32_t> idx;
+  verts.clear();
+  idx.clear();
   LineGeometry::BuildStrip(list, points, loop, verts, idx);
   DrawItem item;
   item.material = materialCount() > 0 ? &SlotMaterial(0) : &fallback;

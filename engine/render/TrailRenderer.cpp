@@ -40,7 +40,9 @@ Bounds TrailRenderer::bounds() const {
 void TrailRenderer::Submit(DrawList& list) const {
   if (points_.empty() || time_ <= 0.0f) return;
   const double now = Time::timeAsDouble();
-  std::vector<LineGeometry::Point> pts;
+  // Scratch kept between frames (drawing runs on the main thread only).
+  static std::vector<LineGeometry::Point> pts;
+  pts.clear();
   auto add = [&](Vector3 p, double t) {
     // 0 at the object, 1 at the end of the trail's life.
     float age = std::clamp(static_cast<float>((now - t) / time_), 0.0f, 1.0f);

@@ -138,6 +138,18 @@ void Font::ClearCache() {
 float Font::Scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&info_->font, size); }
 
 int Font::GlyphIndex(uint32_t codepoint) const {
+  if (codepoint < 128) {
+    if (!asciiReady_) {
+      for (int& g : asciiIndex_) g = -1;
+      asciiReady_ = true;
+    }
+    int& g = asciiIndex_[codepoint];
+    if (g < 0) {
+      g = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint));
+      if (g == 0 && codepoint != '?') g = stbtt_FindGlyphIndex(&info_->font, '?');
+    }
+    return g;
+  }
   auto it = glyphIndex_.find(codepoint);
   if (it != glyphIndex_.end()) return it->second;
   int g = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint));

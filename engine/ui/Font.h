@@ -72,6 +72,10 @@ class Font {
   std::unique_ptr<Info> info_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
   mutable std::unordered_map<uint32_t, int> glyphIndex_;
+  // Plain ASCII looked up without the map (-1 = not yet): a clock's first new digit must not
+  // touch the heap mid-level.
+  mutable int asciiIndex_[128] = {};
+  mutable bool asciiReady_ = false;
   std::map<int, Atlas> atlases_;
 };
 

@@ -12,9 +12,9 @@ namespace eng {
 
 namespace {
 
-std::vector<uint32_t> DecodeUtf8(std::string_view s) {
-  std::vector<uint32_t> out;
-  out.reserve(s.size());
+// Into out (its storage kept: a label that changes every second lays out without the heap).
+void DecodeUtf8(std::string_view s, std::vector<uint32_t>& out) {
+  out.clear();
   for (size_t i = 0; i < s.size();) {
     auto b = static_cast<unsigned char>(s[i]);
     int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
@@ -33,10 +33,20 @@ std::vector<uint32_t> DecodeUtf8(std::string_view s) {
     if (cp != '\r') out.push_back(cp);
     i += static_cast<size_t>(extra) + 1;
   }
-  return out;
 }
 
 bool IsSpace(uint32_t c) { return c == ' ' || c == '\t'; }
+
+// Scratch for laying out: the UI is drawn on the main thread only.
+struct Scratch {
+  std::vector<uint32_t> cps;
+  std::vector<float> adv, kern;
+  std::vector<Text::Line> lines;
+};
+Scratch& TheScratch() {
+  static Scratch s;
+  return s;
+}
 
 }  // namespace
 
@@ -49,10 +59,13 @@ std::shared_ptr<Font> Text::font() const {
 
 // ============================================================ line breaking
 
-std::vector<Text::Line> Text::BreakLines(const Font& font, float size, float maxWidth,
-                                         const std::vector<uint32_t>& cps) const {
+void Text::BreakLines(const Font& font, float size, float maxWidth, const std::vector<uint32_t>& cps,
+                      std::vector<Line>& lines) const {
   size_t n = cps.size();
-  std::vector<float> adv(n), kern(n, 0.0f);
+  std::vector<float>& adv = TheScratch().adv;
+  std::vector<float>& kern = TheScratch().kern;
+  adv.assign(n, 0.0f);
+  kern.assign(n, 0.0f);
   for (size_t i = 0; i < n; ++i) {
     adv[i] = font.Advance(cps[i], size);
     if (i > 0) kern[i] = font.Kerning(cps[i - 1], cps[i], size);
@@ -64,7 +77,7 @@ std::vector<Text::Line> Text::BreakLines(const Font& font, float size, float max
     for (size_t i = b; i < e; ++i) w += adv[i] + (i > b ? kern[i] : 0.0f);
     return w;
   };
-  std::vector<Line> lines;
+  lines.clear();
   size_t start = 0;
   float width = 0.0f;
   for (size_t i = 0; i <= n;) {
@@ -93,17 +106,19 @@ std::vector<Text::Line> Text::BreakLines(const Font& font, float size, float max
     }
     ++i;
   }
-  return lines;
 }
 
 // ============================================================ layout
 
-Text::Layout Text::Build(const Font& font, float size, const Rect& r) const {
-  Layout out;
+void Text::Build(const Font& font, float size, const Rect& r, Layout& out) const {
+  out.glyphs.clear();
+  out.width = 0.0f;
   out.size = size;
-  std::vector<uint32_t> cps = DecodeUtf8(text_);
+  std::vector<uint32_t>& cps = TheScratch().cps;
+  DecodeUtf8(text_, cps);
   float maxWidth = horizontalOverflow_ == HorizontalWrapMode::Wrap ? r.width : std::numeric_limits<float>::infinity();
-  std::vector<Line> lines = BreakLines(font, size, maxWidth, cps);
+  std::vector<Line>& lines = TheScratch().lines;
+  BreakLines(font, size, maxWidth, cps, lines);
   float lineH = font.LineHeight(size) * lineSpacing_;
   float ascent = font.Ascent(size), glyphH = ascent - font.Descent(size);
   size_t count = lines.size();
@@ -126,12 +141,13 @@ Text::Layout Text::Build(const Font& font, float size, const Rect& r) const {
       x += font.Advance(cps[i], size);
     }
   }
-  return out;
 }
 
 bool Text::Fits(const Font& font, float size, const Rect& r) const {
-  std::vector<uint32_t> cps = DecodeUtf8(text_);
-  std::vector<Line> lines = BreakLines(font, size, r.width, cps);
+  std::vector<uint32_t>& cps = TheScratch().cps;
+  DecodeUtf8(text_, cps);
+  std::vector<Line>& lines = TheScratch().lines;
+  BreakLines(font, size, r.width, cps, lines);
   for (const Line& l : lines)
     if (l.width > r.width + 0.01f) return false;
   float h = static_cast<float>(lines.size() - 1) * font.LineHeight(size) * lineSpacing_ + font.Ascent(size) -
@@ -172,11 +188,23 @@ const Text::Layout& Text::layout() const {
               c.hwrap == static_cast<int>(horizontalOverflow_) && c.vwrap == static_cast<int>(verticalOverflow_) &&
               c.spacing == lineSpacing_ && c.bestFit == bestFit_ && c.bfMin == bestFitMin_ && c.bfMax == bestFitMax_;
   if (same) return c.layout;
-  c = Cache{text_, f.get(), r, fontSize_, static_cast<int>(fontStyle_), static_cast<int>(alignment_),
-            static_cast<int>(horizontalOverflow_), static_cast<int>(verticalOverflow_), lineSpacing_, bestFit_,
-            bestFitMin_, bestFitMax_, true, Layout{}};
+  // Field by field: the cached text and glyphs keep their storage.
+  c.text = text_;
+  c.font = f.get();
+  c.rect = r;
+  c.size = fontSize_;
+  c.style = static_cast<int>(fontStyle_);
+  c.anchor = static_cast<int>(alignment_);
+  c.hwrap = static_cast<int>(horizontalOverflow_);
+  c.vwrap = static_cast<int>(verticalOverflow_);
+  c.spacing = lineSpacing_;
+  c.bestFit = bestFit_;
+  c.bfMin = bestFitMin_;
+  c.bfMax = bestFitMax_;
+  c.valid = true;
   c.applied = FitFontSize();
-  if (f) c.layout = Build(*f, static_cast<float>(c.applied), r);
+  if (f) Build(*f, static_cast<float>(c.applied), r, c.layout);
+  else c.layout = Layout{};
   return c.layout;
 }
 
@@ -184,9 +212,11 @@ float Text::preferredWidth() const {
   std::shared_ptr<Font> f = font();
   if (!f) return 0.0f;
   float w = 0.0f;
-  for (const Line& l : BreakLines(*f, static_cast<float>(fontSize_), std::numeric_limits<float>::infinity(),
-                                  DecodeUtf8(text_)))
-    w = std::max(w, l.width);
+  std::vector<uint32_t>& cps = TheScratch().cps;
+  DecodeUtf8(text_, cps);
+  std::vector<Line>& lines = TheScratch().lines;
+  BreakLines(*f, static_cast<float>(fontSize_), std::numeric_limits<float>::infinity(), cps, lines);
+  for (const Line& l : lines) w = std::max(w, l.width);
   return w;
 }
 
@@ -196,7 +226,9 @@ float Text::preferredHeight() const {
   if (!f) return 0.0f;
   Rect r = rt ? rt->rect() : Rect::zero();
   r.height = std::numeric_limits<float>::infinity();  // nothing truncated
-  return Build(*f, static_cast<float>(fontSize_), r).height;
+  Layout out;
+  Build(*f, static_cast<float>(fontSize_), r, out);
+  return out.height;
 }
 
 void Text::SetNativeSize() {

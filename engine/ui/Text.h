@@ -76,18 +76,20 @@ class Text : public Graphic {
     float height = 0.0f;  // lines times line height
   };
   const Layout& layout() const;
+  // One line of a layout: a range of codepoints and its width.
+  struct Line {
+    size_t begin, end;
+    float width;
+  };
 
   void PopulateMesh(UIMesh& out) const override;
   const Texture2D* mainTexture() const override;
   void SetNativeSize() override;
 
  private:
-  struct Line {
-    size_t begin, end;
-    float width;
-  };
-  Layout Build(const Font& font, float size, const Rect& r) const;
-  std::vector<Line> BreakLines(const Font& font, float size, float maxWidth, const std::vector<uint32_t>& cps) const;
+  void Build(const Font& font, float size, const Rect& r, Layout& out) const;
+  void BreakLines(const Font& font, float size, float maxWidth, const std::vector<uint32_t>& cps,
+                  std::vector<Line>& lines) const;
   bool Fits(const Font& font, float size, const Rect& r) const;
   int FitFontSize() const;
   float PixelsPerUnit() const;

@@ -1,18 +1,68 @@
 #include "tests/content/allocations/HeapCounter.h"
 
 #include <execinfo.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 thread_local int64_t t_calls = 0;
+thread_local int64_t t_driverCalls = 0;
 thread_local bool t_inTrace = false;
 bool g_trace = false;
+bool g_attribute = false;
+
+// The code ranges of the loaded GL driver libraries.
+struct Range {
+  uintptr_t begin, end;
+};
+Range g_driver[16];
+int g_driverRanges = 0;
+
+bool IsDriverLibrary(const char* name) {
+  return std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "libGLX_mesa") ||
+         std::strstr(name, "libEGL_mesa") || std::strstr(name, "libglapi");
+}
+
+int AddDriverRanges(dl_phdr_info* info, size_t, void*) {
+  if (!info->dlpi_name || !IsDriverLibrary(info->dlpi_name)) return 0;
+  for (int i = 0; i < info->dlpi_phnum && g_driverRanges < 16; ++i) {
+    const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+    if (ph.p_type != PT_LOAD || !(ph.p_flags & PF_X)) continue;
+    const uintptr_t at = info->dlpi_addr + ph.p_vaddr;
+    g_driver[g_driverRanges++] = {at, at + ph.p_memsz};
+  }
+  return 0;
+}
+
+bool InDriver(void* const* frames, int n) {
+  for (int f = 0; f < n; ++f) {
+    const auto pc = reinterpret_cast<uintptr_t>(frames[f]);
+    for (int r = 0; r < g_driverRanges; ++r)
+      if (pc >= g_driver[r].begin && pc < g_driver[r].end) return true;
+  }
+  return false;
+}
+
+// True when the call came from inside the driver.
+bool Attribute() {
+  t_inTrace = true;
+  void* frames[32];
+  const int n = backtrace(frames, 32);
+  const bool driver = InDriver(frames, n);
+  if (driver) ++t_driverCalls;
+  t_inTrace = false;
+  return driver;
+}
 
 void Count() {
   ++t_calls;
+  // A trace shows only the calls that count against the frame.
+  if (g_attribute && !t_inTrace && Attribute()) return;
   if (!g_trace || t_inTrace) return;
   t_inTrace = true;
   void* frames[24];
@@ -27,6 +77,16 @@ void Count() {
 
 namespace stretchy::test {
 int64_t HeapCalls() { return t_calls; }
+int64_t DriverHeapCalls() { return t_driverCalls; }
+void SetDriverAttribution(bool on) {
+  if (on) {
+    void* warm[1];
+    backtrace(warm, 1);
+    g_driverRanges = 0;
+    dl_iterate_phdr(&AddDriverRanges, nullptr);
+  }
+  g_attribute = on;
+}
 void SetHeapTrace(bool on) {
   void* warm[1];
   backtrace(warm, 1);  // loads the unwinder now, not inside a counted call
