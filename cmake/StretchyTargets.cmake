@@ -2,9 +2,11 @@
 
 set(STRETCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
-# g++ 12 at -O3 reports std::string appends as overlapping memcpy (GCC bug 105329): noise, not ours.
+# g++ 12 at -O3 reports std::string appends as overlapping memcpy (GCC bug 105329), and, once
+# the headers come precompiled, `std::string(...) + "..."` at -O1/-O2 as out of bounds (bug
+# 105651): noise, not ours.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND STRETCHY_WARNINGS -Wno-restrict)
+  list(APPEND STRETCHY_WARNINGS -Wno-restrict -Wno-array-bounds)
 endif()
 # The fuzz build uses clang, whose warnings differ from the g++ build's; g++ keeps them errors.
 if(STRETCHY_FUZZ)
