@@ -3,10 +3,10 @@
 set(STRETCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
 # g++ 12 at -O3 reports std::string appends as overlapping memcpy (GCC bug 105329), and, once
-# the headers come precompiled, `std::string(...) + "..."` at -O1/-O2 as out of bounds (bug
-# 105651): noise, not ours.
+# the headers come precompiled, `std::string(...) + "..."` at -O1/-O2 as out of bounds or as an
+# overflow (bug 105651): noise, not ours.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND STRETCHY_WARNINGS -Wno-restrict -Wno-array-bounds)
+  list(APPEND STRETCHY_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
 endif()
 # The fuzz build uses clang, whose warnings differ from the g++ build's; g++ keeps them errors.
 if(STRETCHY_FUZZ)
@@ -104,7 +104,9 @@ function(stretchy_test name)
 endfunction()
 
 # Precompiled headers. Most of a game or test file's compile time goes on parsing the same
-# standard library, reflection and engine headers, so a target can parse them once. One target
+# standard library, reflection and engine headers, so a target can parse them once. The engine
+# and platform files include less and compiled slower with the set than without, so they parse
+# their own headers. One target
 # owns each header set and the others reuse its .gch: GCC accepts a .gch only for the same flags,
 # so the owners are compiled exactly like their users. A file that compiles with the header set
 # must still include what it uses, as STRETCHY_PCH=OFF builds it without.
