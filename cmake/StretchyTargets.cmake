@@ -2,9 +2,11 @@
 
 set(STRETCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
-# g++ 12 at -O3 reports std::string appends as overlapping memcpy (GCC bug 105329): noise, not ours.
+# g++ 12 at -O3 reports std::string appends as overlapping memcpy (GCC bug 105329), and, once
+# the headers come precompiled, `std::string(...) + "..."` at -O1/-O2 as out of bounds or as an
+# overflow (bug 105651): noise, not ours.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND STRETCHY_WARNINGS -Wno-restrict)
+  list(APPEND STRETCHY_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
 endif()
 # The fuzz build uses clang, whose warnings differ from the g++ build's; g++ keeps them errors.
 if(STRETCHY_FUZZ)
@@ -96,6 +98,56 @@ function(stretchy_test name)
   # Test code itself needs no speed: -O1 in Release, while the game code it links stays at -O2.
   target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS} $<$<CONFIG:Release>:-O1>)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  stretchy_reuse_pch(stretchy_pch_test ${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content" TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# Precompiled headers. Most of a game or test file's compile time goes on parsing the same
+# standard library, reflection and engine headers, so a target can parse them once. The engine
+# and platform files include less and compiled slower with the set than without, so they parse
+# their own headers. One target
+# owns each header set and the others reuse its .gch: GCC accepts a .gch only for the same flags,
+# so the owners are compiled exactly like their users. A file that compiles with the header set
+# must still include what it uses, as STRETCHY_PCH=OFF builds it without.
+option(STRETCHY_PCH "Precompiled headers for the game and the tests" ON)
+if(STRETCHY_FUZZ)
+  set(STRETCHY_PCH OFF)  # clang's libFuzzer build: GCC's .gch files mean nothing to it
+endif()
+set(STRETCHY_PCH_COMMON
+    <algorithm> <functional> <map> <memory> <string> <string_view> <unordered_map> <vector>
+    <nlohmann/json.hpp>
+    "${PROJECT_SOURCE_DIR}/engine/runtime/MonoBehaviour.h"
+    "${PROJECT_SOURCE_DIR}/engine/runtime/GameObject.h"
+    "${PROJECT_SOURCE_DIR}/engine/runtime/Transform.h"
+    "${PROJECT_SOURCE_DIR}/engine/runtime/Debug.h"
+    "${PROJECT_SOURCE_DIR}/engine/serialize/Reflect.h")
+
+# stretchy_pch_owner(<name> <headers...>): an object library that only builds the header set,
+# with the flags of our libraries (a test owner adds the test flags itself).
+function(stretchy_pch_owner name)
+  if(NOT STRETCHY_PCH)
+    return()
+  endif()
+  set(dummy ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
+  if(NOT EXISTS ${dummy})
+    file(WRITE ${dummy} "// Builds the ${name} precompiled headers; nothing links it.\n")
+  endif()
+  add_library(${name} OBJECT ${dummy})
+  target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# stretchy_reuse_pch(<owner> <targets...>): each target compiles with the owner's header set.
+function(stretchy_reuse_pch owner)
+  if(NOT STRETCHY_PCH)
+    return()
+  endif()
+  foreach(t ${ARGN})
+    get_target_property(type ${t} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      target_precompile_headers(${t} REUSE_FROM ${owner})
+    endif()
+  endforeach()
 endfunction()

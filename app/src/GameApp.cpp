@@ -57,8 +57,9 @@ void GameApp::Prepare() {
   settings.persistentDataPath = dataDir;
   eng::Application::Configure(settings);
   // A player's bug report needs the warnings and errors even though the shipped game prints none.
+  // The first line is one literal: GCC 12 reports a std::string concatenation here as out of bounds.
   if (!eng::LogFile::Open((dataDir / "stretchy.log").string(), eng::LogFile::kDefaultMaxBytes,
-                          std::string("stretchy ") + STRETCHY_VERSION + " started"))
+                          "stretchy " STRETCHY_VERSION " started"))
     std::fprintf(stderr, "stretchy: the log file %s could not be written\n", (dataDir / "stretchy.log").c_str());
   eng::Application::SetTargetFrameRate(options_.fps);
   eng::Random::InitState(options_.seed);

@@ -234,6 +234,32 @@ template <typename T>
 struct EventArgType<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> : EventArgType<T*> {};
 
 std::string FileKey(std::string_view codeName, bool isComponent);
+// Out of line so that each listed field or operation compiles to a call, not to a copy of the
+// list handling and its duplicate check.
+void AddField(TypeInfo& info, std::string_view codeName, bool isComponent, decltype(FieldInfo::read) read,
+              decltype(FieldInfo::write) write, decltype(FieldInfo::copy) copy);
+void AddMethod(TypeInfo& info, std::string_view name, const char* argType, decltype(MethodInfo::readArg) readArg,
+               decltype(MethodInfo::writeArg) writeArg, decltype(MethodInfo::invoke) invoke);
+
+// A class's fields of one type share these: each field's own functions only find the member and
+// call them, so a class with a hundred clip fields compiles the clip codec once, not a hundred
+// times inlined.
+template <typename F>
+[[gnu::noinline]] bool ReadField(const Json& j, F* field, ReadContext& ctx) {
+  if (!field) {
+    F scratch{};
+    return Codec<F>::Read(j, scratch, ctx);
+  }
+  return Codec<F>::Read(j, *field, ctx);
+}
+template <typename F>
+[[gnu::noinline]] void WriteField(Json& out, const F& field, WriteContext& ctx) {
+  Codec<F>::Write(out, field, ctx);
+}
+template <typename F>
+[[gnu::noinline]] void CopyField(const F& from, F& to, CopyContext& ctx) {
+  Codec<F>::Copy(from, to, ctx);
+}
 
 template <typename T>
 TypeInfo BuildTypeInfo(const char* name);
@@ -257,23 +283,17 @@ class TypeBuilder {
   void Field(std::string_view codeName) {
     using F = typename detail::MemberTraits<decltype(M)>::Type;
     static_assert(std::is_default_constructible_v<F>, "serialized fields need a default-constructible type");
-    FieldInfo f;
-    f.name = detail::FileKey(codeName, std::is_base_of_v<Component, C>);
-    f.read = [](const Json& j, void* object, ReadContext& ctx) -> bool {
-      if (!object) {
-        F scratch{};
-        return Codec<F>::Read(j, scratch, ctx);
-      }
-      return Codec<F>::Read(j, static_cast<C*>(object)->*M, ctx);
-    };
-    f.write = [](Json& out, const void* object, WriteContext& ctx) {
-      Codec<F>::Write(out, static_cast<const C*>(object)->*M, ctx);
-    };
-    f.copy = [](const void* from, void* to, CopyContext& ctx) {
-      Codec<F>::Copy(static_cast<const C*>(from)->*M, static_cast<C*>(to)->*M, ctx);
-    };
-    ENG_ASSERT(!info_.FindField(f.name), "ENG_REFLECT: a field is listed twice (or hides a base class field)");
-    info_.fields.push_back(std::move(f));
+    detail::AddField(
+        info_, codeName, std::is_base_of_v<Component, C>,
+        [](const Json& j, void* object, ReadContext& ctx) -> bool {
+          return detail::ReadField<F>(j, object ? &(static_cast<C*>(object)->*M) : nullptr, ctx);
+        },
+        [](Json& out, const void* object, WriteContext& ctx) {
+          detail::WriteField<F>(out, static_cast<const C*>(object)->*M, ctx);
+        },
+        [](const void* from, void* to, CopyContext& ctx) {
+          detail::CopyField<F>(static_cast<const C*>(from)->*M, static_cast<C*>(to)->*M, ctx);
+        });
   }
 
   template <auto M>
@@ -281,31 +301,24 @@ class TypeBuilder {
     using Traits = detail::MethodTraits<decltype(M)>;
     static_assert(Traits::arity <= 1, "event-list operations take zero or one argument");
     static_assert(std::is_base_of_v<Component, C>, "only components have event-list operations");
-    MethodInfo m;
-    m.name = std::string(name);
     if constexpr (Traits::arity == 0) {
-      m.argType = "none";
-      m.hasArg = false;
-      m.readArg = nullptr;
-      m.writeArg = nullptr;
-      m.invoke = [](Component* target, const EventArg&) { (static_cast<C*>(target)->*M)(); };
+      detail::AddMethod(info_, name, "none", nullptr, nullptr,
+                        [](Component* target, const EventArg&) { (static_cast<C*>(target)->*M)(); });
     } else {
       using P = std::remove_cvref_t<std::tuple_element_t<0, typename Traits::Args>>;
       using A = detail::EventArgType<P>;
       using V = typename A::Value;
-      m.argType = A::Name();
-      m.hasArg = true;
-      m.readArg = [](const Json& j, EventArg& out, ReadContext& ctx) -> bool {
-        V v{};
-        if (!Codec<V>::Read(j, v, ctx)) return false;
-        out = A::Store(v);
-        return true;
-      };
-      m.writeArg = [](Json& out, const EventArg& arg, WriteContext& ctx) { Codec<V>::Write(out, A::ToValue(arg), ctx); };
-      m.invoke = [](Component* target, const EventArg& arg) { (static_cast<C*>(target)->*M)(A::ToValue(arg)); };
+      detail::AddMethod(
+          info_, name, A::Name(),
+          [](const Json& j, EventArg& out, ReadContext& ctx) -> bool {
+            V v{};
+            if (!detail::ReadField<V>(j, &v, ctx)) return false;
+            out = A::Store(v);
+            return true;
+          },
+          [](Json& out, const EventArg& arg, WriteContext& ctx) { detail::WriteField<V>(out, A::ToValue(arg), ctx); },
+          [](Component* target, const EventArg& arg) { (static_cast<C*>(target)->*M)(A::ToValue(arg)); });
     }
-    ENG_ASSERT(!info_.FindMethod(m.name), "ENG_REFLECT: an operation is listed twice");
-    info_.methods.push_back(std::move(m));
   }
 
  private:

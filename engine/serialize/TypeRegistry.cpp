@@ -98,6 +98,20 @@ std::string FileKey(std::string_view codeName, bool isComponent) {
   if (key == "type" || (isComponent && key == "enabled")) key += '_';
   return key;
 }
+
+void AddField(TypeInfo& info, std::string_view codeName, bool isComponent, decltype(FieldInfo::read) read,
+              decltype(FieldInfo::write) write, decltype(FieldInfo::copy) copy) {
+  FieldInfo f{FileKey(codeName, isComponent), read, write, copy};
+  ENG_ASSERT(!info.FindField(f.name), "ENG_REFLECT: a field is listed twice (or hides a base class field)");
+  info.fields.push_back(std::move(f));
+}
+
+void AddMethod(TypeInfo& info, std::string_view name, const char* argType, decltype(MethodInfo::readArg) readArg,
+               decltype(MethodInfo::writeArg) writeArg, decltype(MethodInfo::invoke) invoke) {
+  MethodInfo m{std::string(name), argType, readArg != nullptr, readArg, writeArg, invoke};
+  ENG_ASSERT(!info.FindMethod(m.name), "ENG_REFLECT: an operation is listed twice");
+  info.methods.push_back(std::move(m));
+}
 }  // namespace detail
 
 }  // namespace eng

@@ -111,8 +111,8 @@ TEST_F(ProgressionTest, OutOfRangeStoredLevelsAreBroughtBackIntoTheBuildList) {
                         {"-2147483648", 1}, {"1e300", 7},  {"-1e300", 1},   {"1e19", 7},     {"4294967298", 7}, {"3.6", 4},
                         {"\"4\"", 1},      {"null", 1},   {"[2]", 1},      {"true", 1}};
   for (const Case& c : cases) {
-    eng::PlayerPrefs::SetString("DataLevel", std::string(R"({"levelType":0,"displayLevel":3,"levelTypesIndex":)") +
-                                                 R"({"Normal":{"currentLevel":)" + c.stored + "}}}");
+    eng::PlayerPrefs::SetString("DataLevel", std::string(R"({"levelType":0,"displayLevel":3,"levelTypesIndex":{"Normal":{"currentLevel":)") +
+                                                 c.stored + "}}}");
     log.Clear();
     auto r = Fresh();
     EXPECT_EQ(r->InfoFor(LevelType::Normal).currentLevel, c.level) << "stored " << c.stored;
