@@ -11,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/Transform.h"
@@ -68,6 +69,9 @@ std::optional<Canvas> ModelIcons::Shoot(const std::string& path) {
   tall_ = static_cast<int>(big * kPortrait);
   eng::Screen::SetSize(big, tall_);
   eng::RenderSettings::Reset();
+  // The models' materials name colours of the game's palette, which its look file holds; the
+  // look's light makes the icons match the items in play.
+  eng::RenderSettings::ApplyLookFile((eng::Application::contentPath() / "data" / "look.json").string());
   eng::RenderSettings::SetShadowColor({0, 0, 0, 0});  // icons float: no ground shadow
   eng::GameObject* model = eng::Instantiate(eng::LoadTemplate(path));
   if (!model) return std::nullopt;
