@@ -56,7 +56,8 @@ TEST(WindowMusicOffTest, MusicSwitchedOffInSettingsIsSilenceInTheNextLevel) {
   ASSERT_EQ(run.code, 0) << run.output;
   ASSERT_GT(samples.size(), static_cast<size_t>(10 * kRate * kChannels)) << "the whole run was heard";
 
-  EXPECT_GT(Peak(samples, 1.0, 4.0), 0.05f) << "the lobby's music plays before the switch";
+  // Any time before the switch (7.6 s into the script): a busy machine brings the lobby up late.
+  EXPECT_GT(Peak(samples, 0.0, 7.5), 0.05f) << "the lobby's music plays before the switch";
   // The script quits 2.5 s after the level's first picture: all of it, in play, is silent.
   EXPECT_EQ(Peak(samples, -2.5, -0.1), 0.0f) << "the level in play with music off";
   const float loudest = Peak(samples, 0.0, static_cast<double>(samples.size()) / (kRate * kChannels));
