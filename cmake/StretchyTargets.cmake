@@ -99,8 +99,13 @@ function(stretchy_test name)
   target_compile_options(${name} PRIVATE ${STRETCHY_WARNINGS} $<$<CONFIG:Release>:-O1>)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   stretchy_reuse_pch(stretchy_pch_test ${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content" TIMEOUT ${T_TIMEOUT})
+  # An empty LABELS value would drop out of the property list and shift every pair after it
+  # (ENVIRONMENT read as a label, TIMEOUT lost), so labels are only named when there are some.
+  set(properties ENVIRONMENT "STRETCHY_CONTENT=${PROJECT_SOURCE_DIR}/content" TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # Precompiled headers. Most of a game or test file's compile time goes on parsing the same
