@@ -48,6 +48,9 @@ TEST_F(AudioDeviceTest, DummyDevicePlaysThroughTheCallback) {
   while (engine.IsPlaying(voice) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_FALSE(engine.IsPlaying(voice)) << "the callback never mixed the clip to its end";
+  // The callback ends the voice before it adds its buffer to the count.
+  while (engine.mixedFrames() - before < 2400 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_GE(engine.mixedFrames() - before, 2400);
   device.Advance(1.0);  // ignored while a device plays; must not race the callback
   device.Close();
