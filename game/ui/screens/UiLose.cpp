@@ -1,11 +1,10 @@
 #include "game/ui/screens/UiLose.h"
 
-#include "engine/tween/Ease.h"
-#include "engine/ui/UITweens.h"
 #include "game/core/game/GameManager.h"
 #include "game/services/PegasusAdManager.h"
 #include "game/ui/UiSounds.h"
 #include "game/ui/UiWire.h"
+#include "game/ui/screens/RetryAndSkipTimers.h"
 #include "game/util/Helper.h"
 
 namespace {
@@ -33,17 +32,7 @@ void UiLose::Show(bool _isShown, bool isHideMain) {
 
 void UiLose::ResetRetry() {
   retryFade.Kill();
-  if (eng::Button* b = btnRetry.Get()) b->SetInteractable(false);
-  eng::Text* label = txtRetry.Get();
-  if (!label) {
-    if (eng::Button* b = btnRetry.Get()) b->SetInteractable(true);
-    return;
-  }
-  label->SetColor(eng::Color(1, 1, 1, 0));
-  eng::Ref<UiLose> self(this);
-  retryFade = eng::DOFade(label, 0.8f, kRetryFade).SetDelay(kRetryDelay).SetTarget(this).OnComplete([self] {
-    if (eng::Button* b = self ? self->btnRetry.Get() : nullptr) b->SetInteractable(true);
-  });
+  retryFade = RetryAndSkipTimers::FadeInRetry(txtRetry.Get(), btnRetry.Get(), this);
 }
 
 void UiLose::ShowSkip() {
@@ -54,20 +43,10 @@ void UiLose::ShowSkip() {
   SetActive(iconVideo.Get(), !quest);
   SetActive(textSkip.Get(), !quest);
   SetActive(textRetry.Get(), quest);
-  eng::Image* ring = imgSkipLevelBg.Get();
-  if (!ring) return;
-  ring->SetFillAmount(0.0f);
-  eng::Ref<eng::Button> s(skip);
-  tween = eng::DOFillAmount(ring, 1.0f, kSkipSeconds).SetEase(eng::Ease::Linear).SetTarget(this).OnComplete([s] {
-    if (s) s->gameObject()->SetActive(false);
-  });
+  tween = RetryAndSkipTimers::StartSkipRing(imgSkipLevelBg.Get(), skip, this);
 }
 
-bool UiLose::CanSkip() const {
-  eng::Button* skip = btnSkipLevel.Get();
-  eng::Image* ring = imgSkipLevelBg.Get();
-  return skip && skip->gameObject()->activeSelf() && (!ring || ring->fillAmount() < 1.0f);
-}
+bool UiLose::CanSkip() const { return RetryAndSkipTimers::SkipOpen(btnSkipLevel.Get(), imgSkipLevelBg.Get()); }
 
 void UiLose::OnClickRetry() {
   OnBackPressed();

@@ -13,9 +13,6 @@ class UiLose : public UICanvas {
               METHODS(OnClickRetry, OnClickSkip));
 
  public:
-  static constexpr float kRetryDelay = 3.0f;
-  static constexpr float kRetryFade = 0.5f;
-  static constexpr float kSkipSeconds = 10.0f;
 
   void Awake() override;
   void Show(bool _isShown, bool isHideMain) override;

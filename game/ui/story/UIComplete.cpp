@@ -1,11 +1,10 @@
 #include "game/ui/story/UIComplete.h"
 
-#include "engine/tween/Ease.h"
-#include "engine/ui/UITweens.h"
 #include "game/core/game/GameManager.h"
 #include "game/services/PegasusAdManager.h"
 #include "game/ui/UiSounds.h"
 #include "game/ui/UiWire.h"
+#include "game/ui/screens/RetryAndSkipTimers.h"
 #include "game/ui/story/PnlSelectLevelStory.h"
 #include "game/ui/story/StoryFlow.h"
 #include "game/ui/story/UIStory.h"
@@ -39,34 +38,14 @@ void UIComplete::Show(bool _isShown, bool isHideMain) {
 
 void UIComplete::FadeInRetry() {
   retryFade.Kill();
-  eng::Button* retry = btnRetry.Get();
-  if (retry) retry->SetInteractable(false);
-  eng::Text* label = txtRetry.Get();
-  if (!label) {
-    if (retry) retry->SetInteractable(true);
-    return;
-  }
-  label->SetColor(eng::Color(1, 1, 1, 0));
-  retryFade = eng::DOFade(label, 0.8f, kRetryFade).SetDelay(kRetryDelay).SetTarget(this).OnComplete([self = eng::Ref<UIComplete>(this)] {
-    if (eng::Button* b = self ? self->btnRetry.Get() : nullptr) b->SetInteractable(true);
-  });
+  retryFade = RetryAndSkipTimers::FadeInRetry(txtRetry.Get(), btnRetry.Get(), this);
 }
 
 void UIComplete::StartCountdown() {
-  eng::Image* bar = imgSkipLevelBg.Get();
-  eng::Button* skip = btnSkipLevel.Get();
-  if (!bar || !skip) return;
-  bar->SetFillAmount(0.0f);
-  tween = eng::DOFillAmount(bar, 1.0f, kSkipSeconds).SetEase(eng::Ease::Linear).SetTarget(this).OnComplete([s = eng::Ref<eng::Button>(skip)] {
-    if (s) s->gameObject()->SetActive(false);
-  });
+  tween = RetryAndSkipTimers::StartSkipRing(imgSkipLevelBg.Get(), btnSkipLevel.Get(), this);
 }
 
-bool UIComplete::CanSkip() const {
-  eng::Button* skip = btnSkipLevel.Get();
-  eng::Image* bar = imgSkipLevelBg.Get();
-  return skip && skip->gameObject()->activeSelf() && (!bar || bar->fillAmount() < 1.0f);
-}
+bool UIComplete::CanSkip() const { return RetryAndSkipTimers::SkipOpen(btnSkipLevel.Get(), imgSkipLevelBg.Get()); }
 
 void UIComplete::OnClickBtnRetry() {
   Show(false, true);

@@ -16,9 +16,6 @@ class UIComplete : public UICanvas {
               METHODS(OnClickBtnRetry, OnClickBtnRevive));
 
  public:
-  static constexpr float kRetryDelay = 3.0f;
-  static constexpr float kRetryFade = 0.5f;
-  static constexpr float kSkipSeconds = 10.0f;
   static constexpr const char* kNoNextPlacement = "no_play_next_story";
   static constexpr const char* kFreePlacement = "next_free_story_level";
   static constexpr const char* kVideoPlacement = "unlock_next_story_level";
